@@ -1,0 +1,1 @@
+// natal subsystem.
