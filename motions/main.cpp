@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "motions/motions_program.h"
+
+int main(int argc, char** argv) {
+  return platform::run_program(argc, argv, motions::run);
+}

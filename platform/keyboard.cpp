@@ -1,0 +1,106 @@
+#include "platform/platform.h"
+
+namespace platform {
+
+bool Keyboard::dispatch(Key k) {
+  auto route = routes_.find(k);
+  if (route == routes_.end() || in_handler_) return false;
+  // A handler that reads keys itself (the cancel prompt) must not be entered
+  // again by a second routed key.
+  in_handler_ = true;
+  try {
+    route->second();
+  } catch (...) {
+    in_handler_ = false;
+    throw;
+  }
+  in_handler_ = false;
+  return true;
+}
+
+Key Keyboard::wait_key() {
+  for (;;) {
+    if (!buffer_.empty()) {
+      Key k = buffer_.front();
+      buffer_.pop_front();
+      if (!dispatch(k)) return k;
+      continue;
+    }
+    if (idle_) idle_();
+    auto k = source_.next(true);
+    if (k && !dispatch(*k)) return *k;
+  }
+}
+
+std::optional<Key> Keyboard::poll_key() {
+  for (;;) {
+    if (!buffer_.empty()) {
+      Key k = buffer_.front();
+      buffer_.pop_front();
+      if (!dispatch(k)) return k;
+      continue;
+    }
+    auto k = source_.next(false);
+    if (!k) return std::nullopt;
+    if (!dispatch(*k)) return k;
+  }
+}
+
+void Keyboard::serve_events() {
+  if (idle_) idle_();
+  if (in_handler_) return;
+  if (source_.typed_ahead()) {
+    // Only a routed key that comes next in the script is served here.
+    if (!buffer_.empty()) return;
+    for (;;) {
+      auto k = source_.next(false);
+      if (!k) return;
+      if (!dispatch(*k)) {
+        buffer_.push_back(*k);
+        return;
+      }
+    }
+  }
+  while (auto k = source_.next(false))
+    if (!dispatch(*k)) buffer_.push_back(*k);
+}
+
+void Keyboard::discard_waiting() {
+  buffer_.clear();
+  // A script's keys are all typed ahead, so its rest is thrown away too.
+  while (source_.next(false)) {
+  }
+}
+
+std::string Keyboard::read_line(Screen& screen, bool line_end) {
+  std::string line;
+  for (;;) {
+    if (idle_) idle_();
+    Key k;
+    if (!buffer_.empty()) {
+      k = buffer_.front();
+      buffer_.pop_front();
+    } else {
+      k = *source_.next(true);
+    }
+    if (k == key::kEnter) break;
+    if (k == key::kBackspace) {
+      if (!line.empty()) {
+        line.pop_back();
+        int col = screen.column() > 1 ? screen.column() - 1 : 1;
+        screen.locate(screen.row(), col);
+        screen.print(" ");
+        screen.locate(screen.row(), col);
+      }
+      continue;
+    }
+    if (k >= 32 && k < 256 && k != 127 && line.size() < 255) {
+      line += static_cast<char>(k);
+      screen.print(std::string(1, static_cast<char>(k)));
+    }
+  }
+  if (line_end) screen.print_line();
+  return line;
+}
+
+}  // namespace platform

@@ -1,0 +1,162 @@
+// The machine's own services: clock, program start, command shell, and the
+// choice between the terminal and the headless screen.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <iterator>
+
+#include "platform/headless.h"
+#include "platform/terminal.h"
+
+namespace platform {
+
+std::string command_tail(int argc, const char* const* argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) tail += ' ';
+    tail += argv[i];
+  }
+  std::size_t start = tail.find_first_not_of(' ');
+  tail = start == std::string::npos ? std::string() : tail.substr(start);
+  for (auto& c : tail)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return tail;
+}
+
+static bool is_executable(const std::string& path) {
+  struct stat info;
+  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         access(path.c_str(), X_OK) == 0;
+}
+
+std::string resolve_program(const std::string& program) {
+  std::string path = program;
+  for (auto& c : path)
+    if (c == '\\') c = '/';
+  if (is_executable(path)) return path;
+  std::string lower = path;
+  for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (is_executable(lower)) return lower;
+  // The directory as given, the name in lower case.
+  std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos) {
+    std::string mixed = path.substr(0, slash + 1) + lower.substr(slash + 1);
+    if (is_executable(mixed)) return mixed;
+  }
+  return {};
+}
+
+namespace {
+
+class SystemClock : public Clock {
+ public:
+  double seconds_since_midnight() override {
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local;
+    time_t t = now.tv_sec;
+    localtime_r(&t, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+  }
+  Date today() override {
+    time_t t = std::time(nullptr);
+    std::tm local;
+    localtime_r(&t, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  }
+};
+
+class SystemLauncher : public Launcher {
+ public:
+  explicit SystemLauncher(std::function<void()> before, std::function<void()> after)
+      : before_(std::move(before)), after_(std::move(after)) {}
+  bool start(const std::string& program, const std::string& tail) override {
+    std::string path = resolve_program(program);
+    if (path.empty()) return false;
+    if (before_) before_();
+    std::fflush(nullptr);
+    const char* args[] = {path.c_str(), tail.c_str(), nullptr};
+    execv(path.c_str(), const_cast<char* const*>(args));
+    if (after_) after_();
+    return false;
+  }
+  int shell(const std::string& command_line) override {
+    if (before_) before_();
+    std::fflush(nullptr);
+    int status = std::system(command_line.c_str());
+    if (after_) after_();
+    if (status == -1) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  std::function<void()> before_, after_;
+};
+
+// Standard input read whole as a key script.
+class StdinScript : public KeySource {
+ public:
+  StdinScript() {
+    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    keys_.add(text);
+  }
+  std::optional<Key> next(bool wait) override { return keys_.next(wait); }
+  bool typed_ahead() const override { return true; }
+
+ private:
+  ScriptKeys keys_;
+};
+
+class HeadlessSound : public Sound {
+ public:
+  void beep() override {}
+  void tone(double, double) override {}
+  void rest(double) override {}
+};
+
+}  // namespace
+
+int run_program(int argc, const char* const* argv,
+                const std::function<int(Platform&, const std::string& tail)>& main_flow) {
+  std::string tail = command_tail(argc, argv);
+  SystemClock clock;
+  Screen screen;
+  int status = 0;
+
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    Terminal terminal(screen);
+    Keyboard keyboard(terminal);
+    keyboard.on_idle([&] { terminal.show(); });
+    SystemLauncher launcher([&] { terminal.suspend(); }, [&] { terminal.resume(); });
+    TerminalPlatform platform(screen, keyboard, terminal, clock, launcher, terminal);
+    try {
+      status = main_flow(platform, tail);
+    } catch (const ProgramExit& exit) {
+      status = exit.status;
+    }
+    return status;
+  }
+
+  StdinScript script;
+  Keyboard keyboard(script);
+  HeadlessSound sound;
+  SystemLauncher launcher(nullptr, [&] {});
+  Platform platform(screen, keyboard, sound, clock, launcher);
+  try {
+    status = main_flow(platform, tail);
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  } catch (const KeysExhausted& e) {
+    std::cerr << argv[0] << ": " << e.what() << "\n";
+    status = 3;
+  }
+  std::cout << screen.dump_utf8();
+  return status;
+}
+
+}  // namespace platform

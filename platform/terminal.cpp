@@ -1,0 +1,179 @@
+#include "platform/terminal.h"
+
+#include <ncurses.h>
+
+#include <clocale>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// DOS colour numbers in curses' numbering.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// The curses key code whose terminfo name is `name` (0 when there is none).
+int key_code_named(const char* name) {
+  for (int code = KEY_MIN; code < KEY_MAX + 512; ++code) {
+    const char* n = keyname(code);
+    if (n && std::strcmp(n, name) == 0) return code;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Terminal::Terminal(Screen& screen) : screen_(screen) {
+  std::setlocale(LC_ALL, "");
+  initscr();
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  if (has_colors()) {
+    start_color();
+    colour_ = true;
+    sixteen_ = COLORS >= 16 && COLOR_PAIRS >= 128;
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < (sixteen_ ? 16 : 8); ++fg) {
+        int pair = pair_for(fg, bg);
+        if (pair == 0) continue;
+        short f = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
+        init_pair(static_cast<short>(pair), f, kCursesColour[bg]);
+      }
+  }
+  ctrl_left_ = key_code_named("kLFT5");
+  ctrl_right_ = key_code_named("kRIT5");
+  ctrl_end_ = key_code_named("kEND5");
+}
+
+Terminal::~Terminal() {
+  endwin();
+}
+
+// Grey on black (or, with 16 colours, white on black) is pair 0, the
+// terminal's own default.
+int Terminal::pair_for(int foreground, int background) const {
+  if (sixteen_) return background * 16 + (15 - (foreground & 15));
+  return background * 8 + (7 - (foreground & 7));
+}
+
+void Terminal::draw_cell(int row, int column, const Cell& cell) {
+  int fg = attribute_foreground(cell.attribute);
+  int bg = attribute_background(cell.attribute);
+  attr_t attrs = A_NORMAL;
+  short pair = 0;
+  if (colour_) {
+    pair = static_cast<short>(pair_for(fg & 15, bg));
+    if (!sixteen_ && (fg & 8)) attrs |= A_BOLD;
+  } else {
+    if (bg != 0) attrs |= A_REVERSE;
+    if (fg & 8) attrs |= A_BOLD;
+  }
+  if (fg & 16) attrs |= A_BLINK;
+  std::string_view utf8 = cp437_to_utf8(cell.code);
+  wchar_t wide[2] = {0, 0};
+  std::mbstate_t state{};
+  if (std::mbrtowc(&wide[0], utf8.data(), utf8.size(), &state) > utf8.size()) wide[0] = L'?';
+  cchar_t c;
+  setcchar(&c, wide, attrs, pair, nullptr);
+  mvadd_wch(row - 1, column - 1, &c);
+}
+
+void Terminal::show() {
+  if (!full_redraw_ && shown_generation_ == screen_.generation()) return;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kCols; ++c) {
+      const Cell& cell = screen_.cell(r, c);
+      Cell& was = shown_[(r - 1) * kCols + (c - 1)];
+      if (full_redraw_ || cell.code != was.code || cell.attribute != was.attribute) {
+        draw_cell(r, c, cell);
+        was = cell;
+      }
+    }
+  full_redraw_ = false;
+  shown_generation_ = screen_.generation();
+  bool big = screen_.cursor_start() <= 2;
+  curs_set(screen_.cursor_visible() ? (big ? 2 : 1) : 0);
+  move(screen_.row() - 1, screen_.column() - 1);
+  refresh();
+}
+
+void Terminal::suspend() {
+  endwin();
+}
+
+void Terminal::resume() {
+  refresh();
+  full_redraw_ = true;
+  show();
+}
+
+void Terminal::beep() {
+  ::beep();
+}
+
+std::optional<Key> Terminal::next(bool wait) {
+  for (;;) {
+    if (wait) show();
+    nodelay(stdscr, wait ? FALSE : TRUE);
+    wint_t ch;
+    int kind = get_wch(&ch);
+    if (kind == ERR) {
+      if (wait) continue;
+      return std::nullopt;
+    }
+    if (kind == KEY_CODE_YES) {
+      int code = static_cast<int>(ch);
+      if (code >= KEY_F(1) && code <= KEY_F(10)) return key::kF1 + (code - KEY_F(1));
+      switch (code) {
+        case KEY_UP:
+          return key::kUp;
+        case KEY_DOWN:
+          return key::kDown;
+        case KEY_LEFT:
+          return key::kLeft;
+        case KEY_RIGHT:
+          return key::kRight;
+        case KEY_HOME:
+          return key::kHome;
+        case KEY_END:
+          return key::kEnd;
+        case KEY_PPAGE:
+          return key::kPgUp;
+        case KEY_NPAGE:
+          return key::kPgDn;
+        case KEY_IC:
+          return key::kIns;
+        case KEY_DC:
+          return key::kDel;
+        case KEY_BTAB:
+          return key::kShiftTab;
+        case KEY_BACKSPACE:
+          return key::kBackspace;
+        case KEY_ENTER:
+          return key::kEnter;
+        case KEY_RESIZE:
+          full_redraw_ = true;
+          clear();
+          show();
+          continue;
+        default:
+          break;
+      }
+      if (code != 0 && code == ctrl_left_) return key::kCtrlLeft;
+      if (code != 0 && code == ctrl_right_) return key::kCtrlRight;
+      if (code != 0 && code == ctrl_end_) return key::kCtrlEnd;
+      continue;  // a key the programs do not know
+    }
+    if (ch == '\r' || ch == '\n') return key::kEnter;
+    if (ch == 127 || ch == 8) return key::kBackspace;
+    if (ch < 128) return static_cast<Key>(ch);
+    unsigned char code = unicode_to_cp437(static_cast<char32_t>(ch));
+    if (code != 0) return code;
+  }
+}
+
+}  // namespace platform

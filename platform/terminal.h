@@ -1,0 +1,59 @@
+// The terminal face of the screen model, through ncurses: the model shown in
+// UTF-8 with the code page 437 shapes, the 16 colours and blinking; keys
+// decoded into DOS key codes; the beep as the terminal bell (tones are
+// silent on a terminal).
+#pragma once
+
+#include <array>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+class Terminal : public KeySource, public Sound {
+ public:
+  explicit Terminal(Screen& screen);
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // Draws what changed in the model since the last call.
+  void show();
+  // Gives the terminal back (before another program runs) and takes it again.
+  void suspend();
+  void resume();
+  bool has_colour() const { return colour_; }
+
+  std::optional<Key> next(bool wait) override;
+  bool typed_ahead() const override { return false; }
+
+  void beep() override;
+  void tone(double, double) override {}
+  void rest(double) override {}
+
+ private:
+  int pair_for(int foreground, int background) const;
+  void draw_cell(int row, int column, const Cell& cell);
+
+  Screen& screen_;
+  std::array<Cell, kRows * kCols> shown_{};
+  bool full_redraw_ = true;
+  bool colour_ = false;
+  bool sixteen_ = false;
+  unsigned long shown_generation_ = ~0UL;
+  int ctrl_left_ = 0, ctrl_right_ = 0, ctrl_end_ = 0;
+};
+
+class TerminalPlatform : public Platform {
+ public:
+  TerminalPlatform(Screen& screen, Keyboard& keyboard, Sound& sound, Clock& clock,
+                   Launcher& launcher, Terminal& terminal)
+      : Platform(screen, keyboard, sound, clock, launcher), terminal_(terminal) {}
+  bool colour_display() const override { return terminal_.has_colour(); }
+  void present() override { terminal_.show(); }
+
+ private:
+  Terminal& terminal_;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "shared/holidays.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/files.h"
+
+namespace shared {
+
+static bool is_daylight_description(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text.find("DAYLIGHT") != std::string::npos;
+}
+
+std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_name,
+                                                 std::string_view period_start) {
+  platform::TextReader reader;
+  if (!reader.open(holidays_name + ".DAT")) return std::nullopt;
+  DaylightDates dates;
+  bool start_after = false, end_after = false;
+  while (!reader.eof()) {
+    std::string date = reader.read_item();
+    std::string description = reader.read_rest_of_line();
+    if (date.size() < 4 || !is_daylight_description(description)) continue;
+    std::string month = date.substr(2, 2);
+    if (month == "07") continue;
+    DaylightRecord record{date, month < "07"};
+    bool after = std::string_view(date) >= period_start;
+    (record.starts ? start_after : end_after) |= after;
+    dates.records.push_back(record);
+  }
+  dates.found = start_after && end_after ? -1 : 0;
+  return dates;
+}
+
+bool is_daylight(std::string_view date, const std::vector<DaylightRecord>& records) {
+  const DaylightRecord* latest = nullptr;  // the latest dated on or before the date
+  const DaylightRecord* first_after = nullptr;
+  for (const auto& r : records) {
+    if (std::string_view(r.date) <= date) {
+      if (!latest || r.date >= latest->date) latest = &r;
+    } else if (!first_after || r.date < first_after->date) {
+      first_after = &r;
+    }
+  }
+  if (latest) return latest->starts;
+  if (first_after) return !first_after->starts;
+  return false;
+}
+
+}  // namespace shared

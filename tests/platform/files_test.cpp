@@ -1,0 +1,58 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+using test_support::read_file;
+using test_support::TempDir;
+using test_support::write_file;
+
+TEST(Files, LinesWithCrLfAndBareLf) {
+  TempDir dir;
+  write_file("A", "one\r\ntwo\nthree");
+  auto lines = platform::read_lines("A");
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "three"}));
+  ASSERT_TRUE(platform::write_lines("B", {"x", "", "y"}));
+  EXPECT_EQ(read_file("B"), "x\r\n\r\ny\r\n");
+  ASSERT_TRUE(platform::append_lines("B", {"z"}));
+  EXPECT_EQ(platform::read_lines("B")->size(), 4u);
+  EXPECT_FALSE(platform::read_lines("MISSING"));
+  EXPECT_TRUE(platform::delete_file("B"));
+  EXPECT_FALSE(platform::file_exists("B"));
+}
+
+TEST(Files, ItemsByTheListRules) {
+  TempDir dir;
+  write_file("L", "  MARY ,JOHN\r\n\"A, B\"  rest,C\r\n910407,Daylight time, begins\r\n");
+  platform::TextReader r("L");
+  std::vector<std::string> items;
+  for (int i = 0; i < 4; ++i) items.push_back(r.read_item());
+  EXPECT_EQ(items, (std::vector<std::string>{"MARY", "JOHN", "A, B", "C"}));
+  EXPECT_EQ(r.read_item(), "910407");
+  EXPECT_EQ(r.read_rest_of_line(), "Daylight time, begins");
+  EXPECT_TRUE(r.eof());
+}
+
+TEST(Files, FixedLengthRecords) {
+  TempDir dir;
+  platform::RecordFile f;
+  ASSERT_TRUE(f.open("R", 4, true));
+  ASSERT_TRUE(f.write(2, "abcdef"));
+  ASSERT_TRUE(f.write(1, "x"));
+  EXPECT_EQ(f.count(), 2u);
+  EXPECT_EQ(f.read(1), "x   ");
+  EXPECT_EQ(f.read(2), "abcd");
+  EXPECT_EQ(f.read(3), std::nullopt);
+}
+
+TEST(Files, DosBaseNames) {
+  struct {
+    const char* name;
+    bool ok;
+  } cases[] = {{"MARY", true},  {"A_B-C$1", true}, {"", false},     {"TOOLONGNM", false},
+               {"../X", false}, {"A.B", false},    {"CON", false},  {"lpt1", false},
+               {"COM5", true},  {"A B", false},    {"/etc", false}, {"NUL", false}};
+  for (const auto& c : cases) EXPECT_EQ(platform::is_dos_base_name(c.name), c.ok) << c.name;
+}
