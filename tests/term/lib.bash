@@ -1,0 +1,37 @@
+# Helpers for the real-terminal tests: a program runs in a detached tmux
+# session of 80 x 25 cells; keys go in with send-keys, the screen comes back
+# with capture-pane.
+command -v tmux >/dev/null || { echo "tmux is missing (make deps installs it)"; exit 1; }
+
+BUILD="$1"
+SESSION="moravel-term-$$"
+WORK="$(mktemp -d /tmp/moravel-term-XXXXXX)"
+SOCKET="$WORK/tmux.sock"
+tmx() { tmux -S "$SOCKET" "$@"; }
+cleanup() { tmx kill-server 2>/dev/null; rm -rf "$WORK"; }
+trap cleanup EXIT
+
+# start_program NAME ARG...: runs the program from the build tree in $WORK.
+start_program() {
+  local name="$1"; shift
+  tmx -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 -c "$WORK" \
+    "TERM=xterm-256color $BUILD/$name $*; echo; echo PROGRAM-ENDED; sleep 30"
+}
+screen_text() { tmx capture-pane -p -t "$SESSION"; }
+screen_row() { screen_text | sed -n "${1}p"; }
+keys() { tmx send-keys -t "$SESSION" "$@"; }
+
+# wait_for TEXT: waits up to ten seconds for TEXT to appear on the screen.
+wait_for() {
+  for _ in $(seq 100); do
+    screen_text | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "FAIL: never saw '$1' on the screen:"; screen_text; exit 1
+}
+expect_row() {  # expect_row ROW COLUMN TEXT
+  local row; row="$(screen_row "$1")"
+  row="$(printf '%-80s' "$row")"  # capture-pane drops trailing blanks
+  local got="${row:$(($2 - 1)):${#3}}"
+  [ "$got" = "$3" ] || { echo "FAIL: row $1 column $2: expected '$3', got '$got'"; screen_text; exit 1; }
+}
