@@ -1,10 +1,40 @@
 #!/bin/sh
-# Runs the suite on the bundled sample data in a scratch directory.
+# Runs the suite on the bundled sample data in a scratch directory, the way
+# the menu program would: natal for each sample subject (keys from a script),
+# then motions over the planners list.
 set -e
-BUILD="$1"
+BUILD="$(cd "$1" && pwd)"
 ROOT="$(pwd)"
 DEMO="$ROOT/demo"
+MARKER="$(printf '\367')"
+
 rm -rf "$DEMO"
 mkdir -p "$DEMO"
-echo "Demo directory: $DEMO"
-echo "Nothing to run yet."
+cd "$DEMO"
+cp "$ROOT/data/HOLIDAYS.DAT" .
+[ -f "$ROOT/data/CITIES.DAT" ] && cp "$ROOT/data/CITIES.DAT" .
+# Installation options as the menu program writes them: no program directory.
+printf '/E:\r\n' > MORAVEL.OPT
+
+echo "== natal: the sample subjects"
+for keys in "$ROOT"/tools/demo/*.keys; do
+  [ -f "$keys" ] || continue
+  name="$(basename "$keys" .keys)"
+  "$BUILD/natal" "$MARKER$name" < "$keys" > "natal-$name.screen" || {
+    echo "natal failed for $name; its last screen:"; cat "natal-$name.screen"; exit 1; }
+  echo "   $name.NAT: $(wc -l < "$name.NAT") lines (last screen in natal-$name.screen)"
+  echo "$name" >> PLANNERS.TXT
+done
+
+if [ -f PLANNERS.TXT ]; then
+  # The planners list in the suite's line form.
+  sed 's/$/\r/' PLANNERS.TXT > PLANNERS && rm PLANNERS.TXT
+  echo "== motions: place files and planner transit files"
+  "$BUILD/motions" "$MARKER" < /dev/null > motions.screen || {
+    echo "motions failed; its last screen:"; cat motions.screen; exit 1; }
+  ls *.LOC *.VOC *.PLN 2>/dev/null | sed 's/^/   /'
+  echo "   (last screen in motions.screen)"
+fi
+
+echo
+echo "The results are in $DEMO"
