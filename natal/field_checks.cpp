@@ -594,8 +594,10 @@ struct Converted {
   bool birth_place = false;
   bool planner_place = false;
   bool birth_date = false;
+  bool time = false;
   bool use_date = false;
   bool size = false;
+  bool months = false;
 };
 
 }  // namespace
@@ -604,8 +606,10 @@ static void show_converted(FormTexts& t, const Subject& s, const Converted& done
   if (done.birth_place) t[Field::birth_coordinates] = birth_place_display(s);
   if (done.planner_place) t[Field::planner_coordinates] = planner_place_display(s);
   if (done.birth_date) t[Field::birthday] = birth_date_display(s.birth_date);
+  if (done.time) t[Field::time] = time_display(s.birth_time);
   if (done.use_date) t[Field::use_date] = use_date_display(s.use_date);
   if (done.size) t[Field::size] = s.size;
+  if (done.months) t[Field::months] = s.months;
 }
 
 static Field mailing_field(std::size_t i) {
@@ -685,6 +689,7 @@ static CheckResult run_full_check(FormTexts& t, Subject& s, Converted& done) {
   TimeParse time = parse_time(t[Field::time]);
   s.birth_time = time.stored;  // the guess is kept even when it is uncertain
   if (!time.certain) return failure(message::time, spot_of(Field::time));
+  done.time = true;
 
   std::optional<std::string> use_date = parse_use_date(t[Field::use_date]);
   if (!use_date) return failure(message::date, spot_of(Field::use_date));
@@ -703,6 +708,7 @@ static CheckResult run_full_check(FormTexts& t, Subject& s, Converted& done) {
   }
   // The options line always carries a readable months code.
   s.months = months ? *months : "M";
+  done.months = true;
 
   if (!koch_cusps_exist(s))
     return failure(message::no_koch_cusps, spot_of(Field::birth_coordinates));

@@ -343,6 +343,9 @@ TEST(FieldChecks, FullCheckRefusesABirthPlaceWithoutKochCusps) {
   EXPECT_EQ(r.message, message::no_koch_cusps);
   EXPECT_EQ(r.row, 4);
   EXPECT_EQ(r.column, 62);
+  // Every value was converted before this last step.
+  EXPECT_EQ(texts[Field::time], "11:30 AM");
+  EXPECT_EQ(texts[Field::birth_coordinates], "89N00 75W28  5");
 }
 
 }  // namespace
