@@ -29,6 +29,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -132,7 +133,10 @@ double sidereal_hours(double t, double ut_hours);
 double ramc(double t, double ut_hours, double longitude_degrees);
 
 // x - floor(x / m) m: in [0, m). m is 2 pi for radians and 360 for degrees.
-double reduce(double x, double m);
+// (Inline: the body loop calls it often.)
+inline double reduce(double x, double m) {
+  return x - std::floor(x / m) * m;
+}
 
 // ---------------------------------------------------------------------------
 // Coordinate helpers shared by the planets, the Moon and the houses

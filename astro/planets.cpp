@@ -96,12 +96,14 @@ Position table_body(int b, ElementReader& reader, const TimePowers& time, double
   const double mean_anomaly = reduce(read_poly(reader, time), 2 * pi);
   const double e = read_poly(reader, time) * RD;  // eccentricity: no unit change
   const double anomaly = eccentric_anomaly(mean_anomaly, e);
+  const double sin_anomaly = std::sin(anomaly);
+  const double cos_anomaly = std::cos(anomaly);
   const double a = reader.next();
 
   // Velocity in the orbit plane, AU per day.
-  const double anomaly_rate = gauss_constant / ((1 - e * std::cos(anomaly)) * std::pow(a, 1.5));
-  const double vx = -a * std::sin(anomaly) * anomaly_rate;
-  const double vy = std::sqrt(1 - e * e) * std::cos(anomaly) * a * anomaly_rate;
+  const double anomaly_rate = gauss_constant / ((1 - e * cos_anomaly) * std::pow(a, 1.5));
+  const double vx = -a * sin_anomaly * anomaly_rate;
+  const double vy = std::sqrt(1 - e * e) * cos_anomaly * a * anomaly_rate;
 
   OrbitAngles orbit{};
   orbit.perihelion = read_poly(reader, time);
@@ -117,8 +119,8 @@ Position table_body(int b, ElementReader& reader, const TimePowers& time, double
                            velocity.z + earth.sun_velocity.z};
   }
 
-  const double x = (std::cos(anomaly) - e) * a;
-  const double y = std::sin(anomaly) * std::sqrt(1 - e * e) * a;
+  const double x = (cos_anomaly - e) * a;
+  const double y = sin_anomaly * std::sqrt(1 - e * e) * a;
   Vector3 p = rotate(x, y, orbit, mode);
   add_perturbations(b, reader, time, p);
 

@@ -123,8 +123,4 @@ double ramc(double t, double ut_hours, double longitude_degrees) {
   return reduce((sidereal_hours(t, ut_hours) * 15 - longitude_degrees) * DR, 2 * pi);
 }
 
-double reduce(double x, double m) {
-  return x - std::floor(x / m) * m;
-}
-
 }  // namespace astro
