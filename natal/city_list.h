@@ -8,7 +8,9 @@
 // to 18; the place name runs from character 19 to the end of the line.
 //
 // Use from the natal program (one CityList for the whole run, made at
-// start-up; it keeps the store and the search word between calls):
+// start-up over the program's platform and Look; it keeps the store and the
+// search word between calls, and draws with the Look's current palette, so
+// the colour switch F9 shows in whatever it draws next):
 //
 //   F2 on a place row:      int n = cities.browse_cities();
 //                           if (n > 0) { const City& c = cities.city(n); ... }
@@ -33,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "natal/form_style.h"
 #include "platform/platform.h"
 
 namespace natal {
@@ -48,29 +51,9 @@ struct City {
   std::string coordinates;  // characters 1 to 18 (fewer on a short line)
 };
 
-// What the city list takes from the natal program around it: the platform,
-// the colours of the program's palette, its three sounds and its working
-// note. The palette is asked at every use, so the colour switch (F9) shows
-// in whatever is drawn next.
-class CityListHost {
- public:
-  // The palette slots the city list draws with.
-  enum class Slot { black, grey, label, alert, highlight };
-
-  virtual ~CityListHost() = default;
-  virtual platform::Platform& platform() = 0;
-  // The colour number (0 to 15, 16 added for blinking) of a palette slot.
-  virtual int colour(Slot slot) const = 0;
-  virtual void click() = 0;
-  virtual void chime() = 0;
-  virtual void buzz() = 0;
-  // "... working ..." centred on row 25 in blink colours, cursor hidden.
-  virtual void working_note() = 0;
-};
-
 class CityList {
  public:
-  explicit CityList(CityListHost& host) : host_(host) {}
+  CityList(platform::Platform& p, const Look& look) : p_(p), look_(look) {}
 
   // Loads and sorts the store when it is not loaded yet; the number of
   // cities. A missing file shows the notice "File CITIES.DAT not found!
@@ -93,11 +76,11 @@ class CityList {
   void add_new_places(const City& birth, const City& planner);
 
  private:
-  struct Window;
   void show_missing_file_notice();
   void read_city_file(const std::vector<std::string>& lines);
 
-  CityListHost& host_;
+  platform::Platform& p_;
+  const Look& look_;
   bool loaded_ = false;
   std::vector<City> cities_;             // the sorted store
   std::set<std::string> names_in_file_;  // every name of the file, also past the store
