@@ -60,16 +60,18 @@ struct HelpText {
 };
 HelpText help_text(int form_row);
 
-// The status line on row 25: this from column 1, and from column 66 the
-// word pair of the insert mode.
+// The status line on row 25: this from column 1, and from column 66 (over
+// its last blank) the word pair of the insert mode, up to column 80.
 inline constexpr std::string_view kStatusLine =
     " F1: keyboard help      ESC: done      ENTER: next item      INS: ";
 inline constexpr std::string_view kStatusInsert = "over, now push ";
 inline constexpr std::string_view kStatusOvertype = "push, now over ";
 inline constexpr int kStatusModeColumn = 66;
-static_assert(kStatusLine.size() == kStatusModeColumn - 1);
+static_assert(kStatusLine.size() == kStatusModeColumn);
+static_assert(kStatusModeColumn + kStatusInsert.size() - 1 == 80);
 
-// The eight text lines of the keyboard help box (between its frames).
+// The eight text lines of the keyboard help box, written after its left
+// frame and padded with blanks to the right frame.
 inline constexpr std::array<std::string_view, 8> kKeyboardHelp = {{
     "  ARROWS (\x11-\x10)       move to previous / next letter     ",
     "  CTRL+ARROWS (\x11-\x10)  move to previous / next word       ",
