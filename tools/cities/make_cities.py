@@ -458,6 +458,12 @@ class ZoneFinder:
         return nearest["timezone"]
 
 
+# The suite makes planners for the years up to 1999, so a city's zone is its
+# standard time of that year (several zones have moved since: Istanbul,
+# Minsk, Samoa, Casablanca...).
+ZONE_YEAR = 1999
+
+
 def standard_hours_east(zone_name):
     """Standard offset of the zone from Greenwich, in hours east.
 
@@ -466,7 +472,7 @@ def standard_hours_east(zone_name):
     for a zone such as Dublin's whose database calls summer time standard).
     """
     zone = zoneinfo.ZoneInfo(zone_name)
-    offsets = [datetime.datetime(2025, month, 15, 12, tzinfo=zone).utcoffset()
+    offsets = [datetime.datetime(ZONE_YEAR, month, 15, 12, tzinfo=zone).utcoffset()
                for month in (1, 7)]
     return min(offsets).total_seconds() / 3600
 
