@@ -1,7 +1,6 @@
 #include "natal/report_notation.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace natal {
 
@@ -106,20 +105,6 @@ std::string arc_text(double degrees) {
   return " " + digits(static_cast<int>(whole)) + code::degree_mark + two_digits(minutes) + "'";
 }
 
-std::string birth_date_text(std::string_view yymmdd) {
-  std::string date = padded(std::string(yymmdd), 6);
-  return date.substr(2, 2) + "/" + date.substr(4, 2) + "/" + date.substr(0, 2);
-}
-
-std::string birth_time_text(std::string_view hhmm) {
-  std::string hh(hhmm.substr(0, 2));
-  std::string mm(hhmm.size() >= 2 ? hhmm.substr(hhmm.size() - 2) : hhmm);
-  int hour = std::atoi(hh.c_str());
-  if (hour < 12) return hh + ":" + mm + " AM";
-  if (hour == 12) return hh + ":" + mm + " PM";
-  return number_with_blank(hour - 12) + ":" + mm + " PM";
-}
-
 std::string sidereal_time_text(double hours) {
   int h = static_cast<int>(std::floor(hours));
   double m = (hours - h) * 60;
@@ -133,18 +118,6 @@ std::string sidereal_time_text(double hours) {
   return padded("ST" + number_with_blank(h) + "H" + number_with_blank(minutes) + "M" +
                     number_with_blank(seconds) + "S",
                 17);
-}
-
-std::string coordinate_text(std::string_view dd_mm, char plus, char minus) {
-  std::string text(dd_mm.substr(std::min(dd_mm.find_first_not_of(' '), dd_mm.size())));
-  if (text.find('.') == std::string::npos) text += ".0";
-  char letter = plus;
-  if (std::size_t sign = text.find('-'); sign != std::string::npos) {
-    letter = minus;
-    text.erase(0, sign + 1);
-  }
-  if (std::size_t point = text.find('.'); point != std::string::npos) text[point] = letter;
-  return padded(text, 6);
 }
 
 void overlay(std::string& line, int column, std::string_view text) {

@@ -1,7 +1,7 @@
 // The notations of the natal chart report: how a longitude, a cusp, a
-// latitude, an orb, the birth date and time, the sidereal time and the
-// birth place's coordinates are printed on the chart page. All texts are
-// bytes of the product's 8-bit character set.
+// latitude, an orb and the sidereal time are printed on the chart page (the
+// birth date, time and coordinates use the entry form's display forms). All
+// texts are bytes of the product's 8-bit character set.
 #pragma once
 
 #include <array>
@@ -89,18 +89,9 @@ std::string latitude_text(double dd_mm);
 // two-digit minutes, "'"; the angle is rounded up by 0.005 first.
 std::string arc_text(double degrees);
 
-// The `YYMMDD` birth date as MM/DD/YY.
-std::string birth_date_text(std::string_view yymmdd);
-// The `HHMM` birth time on a 12-hour clock: "00:15 AM", "12:00 PM", " 3:30 PM".
-std::string birth_time_text(std::string_view hhmm);
 // "ST" + hours + "H" + minutes + "M" + seconds + "S" (each number with its
 // leading blank), padded and cut to 17 characters.
 std::string sidereal_time_text(double hours);
-// A stored `DD.MM` coordinate in the entry form's notation, for example
-// 40N34 or 151E13, padded or cut to six characters. `plus` and `minus` are
-// the direction letters ('N' and 'S', or 'W' and 'E').
-std::string coordinate_text(std::string_view dd_mm, char plus, char minus);
-
 // Writes `text` onto `line` from column `column` (from 1) without making the
 // line longer: characters past its end are dropped.
 void overlay(std::string& line, int column, std::string_view text);

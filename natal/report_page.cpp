@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "natal/field_checks.h"
+
 namespace natal {
 
 namespace {
@@ -175,13 +177,13 @@ class Page {
 void write_header(Page& page, const BirthChart& chart, std::string_view name,
                   platform::Date today) {
   page.set(6, " " + chart.title);
-  page.set(7, " " + birth_date_text(chart.birth_date) + "  " + birth_time_text(chart.birth_time) +
+  page.set(7, " " + birth_date_display(chart.birth_date) + "  " + time_display(chart.birth_time) +
                   "  zone " + chart.zone + "  " + sidereal_time_text(chart.sidereal_time));
   page.set(8, padded(" " + chart.place, 50));
   bool room_before_name_ends = page.line(8).substr(32, 4) == "    ";
   page.write(
       8, room_before_name_ends ? 34 : 37,
-      coordinate_text(chart.latitude, 'N', 'S') + coordinate_text(chart.longitude, 'W', 'E'));
+      coordinate_display(chart.latitude, 'N', 'S') + coordinate_display(chart.longitude, 'W', 'E'));
   page.set(70, std::string(name) + "     " + two_digits(today.month) + "-" + two_digits(today.day) +
                    "-" + std::to_string(today.year));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "natal/field_checks.h"
 #include "natal/report_chart.h"
 #include "natal/report_notation.h"
 #include "natal/report_reading.h"
@@ -68,15 +69,15 @@ TEST(ReportNotation, LatitudesArcsDatesAndCoordinates) {
       {arc_text(11.5),
        " 11\xF8"
        "30'"},
-      {birth_date_text("620815"), "08/15/62"},
-      {birth_time_text("0015"), "00:15 AM"},
-      {birth_time_text("1200"), "12:00 PM"},
-      {birth_time_text("1530"), " 3:30 PM"},
-      {birth_time_text("2359"), " 11:59 PM"},  // the number keeps its blank
-      {coordinate_text("40.34", 'N', 'S'), "40N34 "},
-      {coordinate_text(" -75.10", 'W', 'E'), "75E10 "},
-      {coordinate_text("-151.13", 'W', 'E'), "151E13"},
-      {coordinate_text("5", 'N', 'S'), "5N0   "},
+      {birth_date_display("620815"), "08/15/62"},
+      {time_display("0015"), "00:15 AM"},
+      {time_display("1200"), "12:00 PM"},
+      {time_display("1530"), " 3:30 PM"},
+      {time_display("2359"), " 11:59 PM"},  // the number keeps its blank
+      {coordinate_display("40.34", 'N', 'S'), "40N34 "},
+      {coordinate_display(" -75.10", 'W', 'E'), "75E10 "},
+      {coordinate_display("-151.13", 'W', 'E'), "151E13"},
+      {coordinate_display("5", 'N', 'S'), "5N0   "},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
