@@ -338,8 +338,10 @@ bool zone_in_range(std::string_view zone) {
   if (whole.empty() && fraction.empty()) return false;
   if ((!whole.empty() && !all_digits(whole)) || (!fraction.empty() && !all_digits(fraction)))
     return false;
+  // The world's standard zones run from 12 hours west of Greenwich to 14
+  // hours east (Tonga keeps 13 east: zone -13).
   double hours = std::strtod(std::string(trim(zone)).c_str(), nullptr);
-  return hours >= -12 && hours <= 12;
+  return hours >= -14 && hours <= 12;
 }
 
 // The check of a coordinates-and-zone field: the place, then the zone.

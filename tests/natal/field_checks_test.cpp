@@ -135,6 +135,8 @@ TEST(FieldChecks, CheckOnLeavingAField) {
       {Field::birth_coordinates, " 40n34 75w10 5", false, "", {}},
       {Field::planner_coordinates, "40N34 75W10 EST", false, std::string(message::zone), {}},
       {Field::planner_coordinates, "40N34 75W10 13", false, std::string(message::zone), {}},
+      {Field::planner_coordinates, "21S08 175W12 -13", false, "", {}},
+      {Field::planner_coordinates, "21S08 175W12 -15", false, std::string(message::zone), {}},
       {Field::planner_coordinates, "40N34 75W10 5-", false, std::string(message::zone), {}},
       {Field::planner_coordinates, "40N34 75W10 -5.5", false, "", {}},
       {Field::birth_coordinates, "40.34 -75.10 5", false, std::string(message::decimal_guess),
