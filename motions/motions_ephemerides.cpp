@@ -1,0 +1,134 @@
+#include "motions/motions_ephemerides.h"
+
+#include "astro/astronomy.h"
+#include "motions/lunar_events.h"
+#include "motions/motions_day_record.h"
+#include "shared/holidays.h"
+
+namespace motions {
+namespace {
+
+constexpr std::string_view kMissingDaylightDates =
+    "Warning!  Holiday file doesn't contain required daylight savings time dates.";
+
+std::string loc_file(const PlaceRecord& place) {
+  return place.code + ".LOC";
+}
+std::string voc_file(const PlaceRecord& place) {
+  return place.code + ".VOC";
+}
+
+bool same_header(const PlaceFileHeader& a, const PlaceFileHeader& b) {
+  return a.holidays == b.holidays && a.place_name == b.place_name &&
+         a.day_count_text == b.day_count_text && a.start_date == b.start_date && a.zone == b.zone &&
+         a.longitude == b.longitude && a.latitude == b.latitude;
+}
+
+// The daylight records of the place's holidays file; the warning line when
+// the file lacks a start or an end within the period.
+std::vector<shared::DaylightRecord> daylight_records(platform::Screen& screen,
+                                                     const PlaceRecord& place) {
+  std::optional<shared::DaylightDates> dates =
+      shared::read_daylight_dates(place.holidays, place.start_date);
+  if (!dates) throw RunFailure{shared::holidays_action(place.holidays)};
+  if (dates->found != -1) screen.print_line(kMissingDaylightDates);
+  return std::move(dates->records);
+}
+
+// The positions at local midnight ("0000", standard or daylight time) of
+// one date at the place; five progress dots during the houses, one after
+// the bodies.
+astro::Moment midnight_positions(platform::Screen& screen, const PlaceRecord& place,
+                                 const std::string& date, int daylight_flag) {
+  const astro::Moment moment =
+      astro::compute_moment({.date = date,
+                             .clock = "0000",
+                             .zone = text_value(place.zone),
+                             .daylight_flag = daylight_flag,
+                             .longitude = text_value(place.longitude),
+                             .latitude = text_value(place.latitude)},
+                            astro::Mode::motions, [&screen] { screen.print("."); });
+  screen.print(".");
+  return moment;
+}
+
+}  // namespace
+
+PlaceFileHeader place_file_header(const PlaceRecord& place) {
+  return {.holidays = place.holidays,
+          .place_name = place.place_name,
+          .day_count_text = place.day_count_text,
+          .start_date = place.start_date,
+          .zone = place.zone,
+          .longitude = place.longitude,
+          .latitude = place.latitude};
+}
+
+bool place_files_complete(const PlaceRecord& place) {
+  if (!lunar_event_file_complete(voc_file(place))) return false;
+  DailyPlaceFileReader daily;
+  if (!daily.open(loc_file(place))) return false;
+  PlaceFileHeader header;
+  return daily.read_header(header) == DailyPlaceFileReader::Status::ok &&
+         same_header(header, place_file_header(place));
+}
+
+void build_place_files(platform::Platform& p, const PlaceRecord& place, TimeEstimate& estimate) {
+  platform::Screen& screen = p.screen();
+  DailyPlaceFileWriter daily;
+  if (!daily.create(loc_file(place))) throw RunFailure{"build file " + loc_file(place) + ","};
+  screen.print_line();
+  screen.print_line(" building: " + place.code);
+  daily.write_header(place_file_header(place));
+
+  platform::TextWriter lunar_file;
+  if (!lunar_file.create(voc_file(place))) throw RunFailure{"build file " + voc_file(place) + ","};
+  FileLineSink lunar_sink(lunar_file);
+  LunarEvents lunar;
+  lunar.start_place(place.start_date, lunar_sink);
+  const std::vector<shared::DaylightRecord> daylight = daylight_records(screen, place);
+
+  // Only the previous midnight is kept: memory stays at one day's values
+  // however long the period.
+  astro::Moment previous;
+  std::string current_date;  // the date of the previous midnight
+  std::string running_date = place.start_date;
+  for (int day = 0; day <= place.day_count; ++day) {
+    screen.print(current_date);
+    const astro::Moment today = midnight_positions(screen, place, running_date,
+                                                   shared::daylight_flag(running_date, daylight));
+    if (day > 0) {
+      const DayRecord record = make_day_record(previous, today);
+      daily.write_record(record);
+      lunar.add_day(current_date, record);
+    }
+    previous = today;
+    current_date = running_date;
+    update_estimate(p, estimate);
+    running_date = astro::next_date(running_date);
+    p.keyboard().serve_events();
+  }
+  lunar.finish_place(current_date);
+
+  if (!daily.close()) {
+    // The lunar event file already holds its end record: without it gone the
+    // damaged daily place file would pass for complete in the next run.
+    lunar_file.close();
+    platform::delete_file(voc_file(place));
+    throw RunFailure{"build file " + loc_file(place) + ","};
+  }
+  if (!lunar_file.close()) throw RunFailure{"build file " + voc_file(place) + ","};
+  screen.print_line();
+}
+
+void compute_place_ephemerides(platform::Platform& p, TimeEstimate& estimate) {
+  PlaceListReader places;
+  places.open();
+  PlaceRecord place;
+  while (places.next(place)) {
+    if (!place_files_complete(place)) build_place_files(p, place, estimate);
+    p.keyboard().serve_events();
+  }
+}
+
+}  // namespace motions
