@@ -182,4 +182,32 @@ TEST(ChartPage, TemplateLinesHaveTheirLengths) {
   EXPECT_EQ(page[139 - 1].size(), 48u);
 }
 
+// Twelve bodies within six degrees: more aspects than the 54 cells of the
+// chart's middle and more points than the 12 rows of house 1.
+TEST(ChartPage, CrowdedChartKeepsItsLimits) {
+  natal::BirthChart chart;
+  for (int h = 0; h < 6; ++h) chart.cusps[h] = static_cast<float>(90 + 30 * h);
+  for (int b = 0; b < 12; ++b) chart.longitudes[b] = static_cast<float>(100 + 0.5 * b);
+  natal::ReportPoints points = natal::derive_points(chart);
+  std::vector<natal::Aspect> aspects = natal::find_aspects(points, {});
+  ASSERT_GT(aspects.size(), 54u);
+  natal::HouseMembers houses = natal::house_members(points);
+  EXPECT_EQ(houses[1].back(), natal::kVertex);  // the Ascendant, 13th, is left out
+
+  std::vector<std::string> page = natal::chart_page(chart, points, "CROWD", kToday, {});
+  auto at = [&](int line, int column, std::size_t length) {
+    return page[line - 1].substr(column - 1, length);
+  };
+  const natal::Aspect& last_shown = aspects[53];
+  EXPECT_EQ(at(51, 24, last_shown.cell.size() + 1), " " + last_shown.cell);
+  EXPECT_EQ(page[52 - 1], natal::page_template()[52 - 1]);  // no 55th cell below the middle
+  // The aspects past the 54th are still marked in the grid.
+  for (std::size_t k = 54; k < aspects.size(); ++k) {
+    const natal::Aspect& a = aspects[k];
+    EXPECT_EQ(at(106 + 2 * natal::table_row(a.q), 18 + 2 * natal::grid_column(a.p), 1),
+              std::string(1, char(natal::kAspects[a.aspect - 1].glyph)))
+        << a.p << " " << a.q;
+  }
+}
+
 }  // namespace
