@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "natal/field_checks.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "test_support.h"
@@ -332,6 +333,29 @@ TEST_F(CityListTest, ShortLineIsAllCoordinates) {
   ASSERT_EQ(cities->load_cities(), 2);
   EXPECT_EQ(cities->city(1).name, "");
   EXPECT_EQ(cities->city(1).coordinates, "40N00 75W00 5");
+}
+
+// The shipped list: every line passes the form's own check of a
+// lat/long/zone field, as it runs when the user leaves the field after F2;
+// the whole file loads into the store.
+TEST_F(CityListTest, ShippedListParsesWithTheFormsPlaceParser) {
+  std::optional<std::vector<std::string>> lines =
+      platform::read_lines(test_support::source_path("data/CITIES.DAT"));
+  ASSERT_TRUE(lines);
+  for (std::size_t i = 0; i < lines->size(); ++i) {
+    const std::string& line = (*lines)[i];
+    SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + line);
+    std::string coordinates = line.substr(0, natal::kCityCoordinatesWidth);
+    natal::PlaceParse place = natal::parse_place(coordinates);
+    EXPECT_TRUE(place.passed) << place.message;
+    natal::CheckResult check = natal::check_field(4, 62, coordinates, "", false);
+    EXPECT_TRUE(check.passed) << check.message;
+    std::string name = line.size() > coordinates.size() ? line.substr(coordinates.size()) : "";
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(trimmed(name), name);
+  }
+  write_cities(*lines);
+  EXPECT_EQ(cities->load_cities(), static_cast<int>(lines->size()));
 }
 
 }  // namespace
