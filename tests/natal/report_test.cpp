@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "natal/report_page.h"
+#include "natal/subject_record.h"
+#include "platform/files.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -168,6 +170,32 @@ TEST(NatalReport, RefusesAMissingRecordAndANameOutsideTheDirectory) {
   EXPECT_EQ(natal::NatalReport("NOBODY", kToday).action, "read file NOBODY.NAT,");
   EXPECT_FALSE(natal::NatalReport("../MARY", kToday).ok);
   EXPECT_FALSE(natal::NatalReport("", kToday).ok);
+}
+
+// The road through the natal program: the chart computation makes the
+// record from NATALS, and the report reads its numbers back and appends.
+TEST(NatalReport, ReadsTheChartThatTheChartComputationWrote) {
+  TempDir dir;
+  std::vector<std::string> natals = {"MARY.NAT",
+                                     "MARY SMITH",
+                                     "A,E,F(R2),C(BRAVIK),H(HOLIDAYS),I(9201),P(Y),S(B),V(1.6)",
+                                     "620815,1530,5",
+                                     "75.10,40.34,PHILADELPHIA, PA",
+                                     "N41W75",
+                                     "5,75.10,40.34,PHILADELPHIA, PA"};
+  natals.resize(18);
+  ASSERT_TRUE(platform::write_lines("NATALS", natals));
+  int dots = 0;
+  ASSERT_TRUE(natal::compute_chart("MARY", [&] { ++dots; }).ok);
+  EXPECT_TRUE(natal::NatalReport("MARY.NAT", kToday, [&] { ++dots; }).ok);
+  EXPECT_EQ(dots, 17 + 25);
+
+  auto record = platform::read_lines("MARY.NAT");
+  ASSERT_TRUE(record);
+  EXPECT_GE(record->size(), 48u + 148 + 75);
+  EXPECT_EQ((*record)[48 + 6 - 1], " MARY SMITH");
+  EXPECT_EQ((*record)[48 + 7 - 1].substr(0, 31), " 08/15/62   3:30 PM  zone 5  ST");
+  EXPECT_EQ((*record)[48 + 70 - 1], "MARY     03-07-1991");
 }
 
 TEST(ChartPage, TemplateLinesHaveTheirLengths) {
