@@ -41,7 +41,8 @@ std::vector<std::string> fields(const std::string& line, std::size_t count) {
 }
 
 // A number of the chart block, which stands alone on its line between
-// blanks; nothing when the line is not a number within `limit` of zero.
+// blanks; nothing when the line is not a number from `lowest` to `highest`
+// (a value outside its range is no chart value and would index no sign).
 std::optional<double> chart_number(const std::string& line, double lowest, double highest) {
   std::string text = trimmed(line);
   if (text.empty()) return std::nullopt;
