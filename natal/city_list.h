@@ -70,9 +70,11 @@ class CityList {
 
   // Appends the birth place, then the planner place, to the city file when
   // their names are in none of its lines (exact comparison of the whole
-  // name). A place whose name is empty is never added, the same new name is
-  // added once, and nothing is added when the file is missing. After an
-  // append the store is loaded again at its next use.
+  // name; blanks at the end of a line do not count), each as its
+  // coordinates text padded or cut to 18 and the name. A place whose name is
+  // empty is never added, the same new name is added once, and nothing is
+  // added when the file is missing (an empty file takes the places). After
+  // an append the store is loaded again at its next use.
   void add_new_places(const City& birth, const City& planner);
 
  private:
