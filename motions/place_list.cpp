@@ -76,6 +76,16 @@ bool is_place_code(std::string_view code) {
   return true;
 }
 
+// The first month of use, YYMM: without it the period would be meaningless.
+bool is_use_date(std::string_view yymm) {
+  if (yymm.size() != 4) return false;
+  for (char c : yymm) {
+    if (c < '0' || c > '9') return false;
+  }
+  const int month = (yymm[2] - '0') * 10 + (yymm[3] - '0');
+  return month >= 1 && month <= 12;
+}
+
 void fail(std::string action) {
   throw RunFailure{std::move(action)};
 }
@@ -159,11 +169,10 @@ PlannerUse read_planner_use(const std::string& name) {
 
   const std::string comma_options = "," + options;
   const std::size_t use_date = comma_options.find(",I(");
-  if (use_date == std::string::npos)
-    fail("read the planner options in file " + nat_file(name) + ",");
-  const std::string yymm = comma_options.substr(use_date + 3, 4);
-  use.first_month = month_index(whole_value(yymm.substr(0, 2)),
-                                whole_value(yymm.size() > 2 ? yymm.substr(2) : ""));
+  const std::string yymm =
+      use_date == std::string::npos ? "" : comma_options.substr(use_date + 3, 4);
+  if (!is_use_date(yymm)) fail("read the planner options in file " + nat_file(name) + ",");
+  use.first_month = month_index(whole_value(yymm.substr(0, 2)), whole_value(yymm.substr(2)));
   use.months = planner_months(comma_options);
   use.holidays = tag_value(options, "H(").value_or("HOLIDAYS");
 

@@ -215,6 +215,14 @@ TEST_F(MotionsRun, FailuresEndTheRunOnTheFailureScreen) {
   }
 }
 
+TEST_F(MotionsRun, AnEmptyPlannersListComputesNothing) {
+  motions_fixture::write_planners("");
+  platform::HeadlessPlatform p;
+  EXPECT_EQ(motions::run(p, kMarker), 0);
+  EXPECT_EQ(test_support::read_file("MOTIONS"), "");
+  EXPECT_FALSE(platform::file_exists("N40W75.LOC"));
+}
+
 TEST_F(MotionsRun, WithoutTheMarkerTheMenuProgramIsStarted) {
   test_support::write_file("MORAVEL.OPT", "/E:C:\\PLANS\\\r\n");
   platform::HeadlessPlatform p("<ENTER>");

@@ -136,6 +136,8 @@ TEST(PlaceList, BadInputGivesAClearFailureAndNoPlaceList) {
       motions_fixture::subject_record(options("9103"), "N40W75", "5,75.10,40.00,X", false);
   const std::string no_use_date =
       motions_fixture::subject_record("A,E,C(BRAVIK),P(Q),V(1.6)", "N40W75");
+  const std::string bad_use_date =
+      motions_fixture::subject_record("A,E,C(BRAVIK),I(9113),P(Q),V(1.6)", "N40W75");
   const std::string bad_code = motions_fixture::subject_record(options("9103"), "..\\N40W75");
   const std::string bad_holidays =
       motions_fixture::subject_record("A,E,H(../HOL),I(9103),P(M)", "N40W75");
@@ -145,6 +147,7 @@ TEST(PlaceList, BadInputGivesAClearFailureAndNoPlaceList) {
       {"no chart block", "MARY\r\n", no_chart.c_str(), "read the natal chart in file MARY.NAT,"},
       {"no use date", "MARY\r\n", no_use_date.c_str(),
        "read the planner options in file MARY.NAT,"},
+      {"month 13", "MARY\r\n", bad_use_date.c_str(), "read the planner options in file MARY.NAT,"},
       {"planner name leaves the directory", "../MARY\r\n", good.c_str(),
        "use the planner name ../MARY as a file name,"},
       {"location code leaves the directory", "MARY\r\n", bad_code.c_str(),
