@@ -352,17 +352,20 @@ Thousandths normalise_narrow(Thousandths x, Aspect aspect) {
 TransitTimes time_transit(Thousandths natal_point, const BodyDay& body, Aspect aspect) {
   TransitTimes times;
   if (body.values.size() < 2) return times;
-  const Thousandths at_start = normalise_wide(natal_point - body.values.front(), aspect);
-  const Thousandths at_end = normalise_wide(natal_point - body.values.back(), aspect);
+  const Thousandths at_start = normalise(natal_point - body.values.front(), aspect, kWideWindow);
+  const Thousandths at_end = normalise(natal_point - body.values.back(), aspect, kWideWindow);
   if (at_start + at_end == 0) return times;
 
   const AspectLevels levels = aspect_levels(aspect);
   const auto crosses = [](Thousandths lo, Thousandths level, Thousandths hi) {
     return lo < level && level <= hi;
   };
+  Thousandths step_start = normalise(natal_point - body.values.front(), aspect, kNarrowWindow);
   for (std::size_t k = 1; k < body.values.size(); ++k) {
-    Thousandths lo = normalise_narrow(natal_point - body.values[k - 1], aspect);
-    Thousandths hi = normalise_narrow(natal_point - body.values[k], aspect);
+    const Thousandths step_end = normalise(natal_point - body.values[k], aspect, kNarrowWindow);
+    Thousandths lo = step_start;
+    Thousandths hi = step_end;
+    step_start = step_end;
     if (lo == 0 || hi == 0) continue;
     if (lo > hi) std::swap(lo, hi);
     // A crossing is dated at the middle of its step.
