@@ -16,7 +16,7 @@
 namespace {
 
 constexpr std::size_t kCoordinatesWidth = 18;
-constexpr std::size_t kShownNameWidth = 36;  // the browser shows the name in columns 3 to 38
+constexpr std::size_t kShownNameWidth = 35;  // the Location field of the entry form
 constexpr std::size_t kStoreLimit = 512;     // cities the natal program holds
 
 const std::string kCitiesPath = std::string(MORAVEL_SOURCE_DIR) + "/data/CITIES.DAT";

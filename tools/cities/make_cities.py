@@ -27,7 +27,7 @@ Each line of CITIES.DAT is a coordinates-and-zone text padded with blanks to
 entry form: latitude and longitude as degrees, a compass letter and two digits
 of minutes, each padded to 6 characters, a blank, and the zone: the hours to
 add to local standard time to get Greenwich time, positive west (New York 5,
-Paris -1, Delhi -5.5).  Names are in capitals, at most 36 characters (the
+Paris -1, Delhi -5.5).  Names are in capitals, at most 35 characters (the
 width the city browser shows), and the lines are sorted by name.
 """
 
@@ -39,7 +39,7 @@ import sys
 import unicodedata
 import zoneinfo
 
-NAME_WIDTH = 36
+NAME_WIDTH = 35  # the Location field of the entry form
 COORDINATES_WIDTH = 18
 
 # ------------------------------------------------------- national capitals
@@ -104,7 +104,7 @@ CAPITALS = (
     ("Freetown", "SL", None), ("Singapore", "SG", None), ("Bratislava", "SK", None),
     ("Ljubljana", "SI", None), ("Honiara", "SB", None), ("Mogadishu", "SO", None),
     ("Pretoria", "ZA", None), ("Cape Town", "ZA", None), ("Juba", "SS", None),
-    ("Madrid", "ES", None), ("Sri Jayewardenepura Kotte", "LK", None), ("Colombo", "LK", None),
+    ("Madrid", "ES", None), ("Sri Jayewardenepura Kotte", "LK", "KOTTE"), ("Colombo", "LK", None),
     ("Khartoum", "SD", None), ("Paramaribo", "SR", None), ("Stockholm", "SE", None),
     ("Bern", "CH", None), ("Damascus", "SY", None), ("Taipei", "TW", None),
     ("Dushanbe", "TJ", None), ("Dodoma", "TZ", None), ("Dar es Salaam", "TZ", None),
