@@ -44,8 +44,9 @@ bool is_number_line(std::string_view line) {
   return result.ec == std::errc() && result.ptr == line.data() + line.size();
 }
 
-// The value of a tag such as "H(" in the options line: from after the "("
-// to the next ")". Empty optional when the tag is missing.
+// The value of a tag such as ",H(" in the options line with a comma put in
+// front: from after the "(" to the next ")". Empty optional when the tag is
+// missing.
 std::optional<std::string> tag_value(const std::string& options, std::string_view tag) {
   const std::size_t at = options.find(tag);
   if (at == std::string::npos) return std::nullopt;
@@ -174,7 +175,7 @@ PlannerUse read_planner_use(const std::string& name) {
   if (!is_use_date(yymm)) fail("read the planner options in file " + nat_file(name) + ",");
   use.first_month = month_index(whole_value(yymm.substr(0, 2)), whole_value(yymm.substr(2)));
   use.months = planner_months(comma_options);
-  use.holidays = tag_value(options, "H(").value_or("HOLIDAYS");
+  use.holidays = tag_value(comma_options, ",H(").value_or("HOLIDAYS");
 
   check_chart_block(record, name);
   check_file_name(use.holidays, "holidays name", name);
