@@ -190,6 +190,20 @@ TEST_F(MotionsRun, EscapeAndNoContinuesEscapeAndYesEnds) {
   platform::delete_file("N40W75.VOC");
   platform::HeadlessPlatform cancelled("<ESC>Y<ENTER>");
   EXPECT_THROW(motions::run(cancelled, kMarker), platform::ProgramExit);
+  // Cancelled after the first midnight: the screen of part 1 with the prompt.
+  const platform::Screen& screen = cancelled.screen();
+  const auto highlighted = platform::make_attribute(platform::kBlack, platform::kGrey);
+  EXPECT_EQ(screen.text(1, 1, 38), "Moravel Personal Planner   version 1.9");
+  EXPECT_EQ(screen.text(24, 1, 62),
+            "You pressed the `ESC' key.  Do you want to cancel immediately?");
+  EXPECT_EQ(screen.text(25, 1, 61),
+            " time estimate: ? minutes    (estimate is being calculated)  ");
+  EXPECT_EQ(screen.text(25, 66, 13), "(part 1 of 2)");
+  EXPECT_EQ(screen.attribute_at(25, 70),
+            platform::make_attribute(platform::kWhite, platform::kBlack));
+  for (int column = 71; column <= 73; ++column)
+    EXPECT_EQ(screen.attribute_at(25, column), highlighted);
+  EXPECT_EQ(screen.text(4, 1, 17), " building: N40W75");
   EXPECT_FALSE(platform::file_exists("N40W75.VOC") &&
                test_support::read_file("N40W75.VOC").find("991299,0,0,0,0") != std::string::npos);
 }
