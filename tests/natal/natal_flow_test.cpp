@@ -31,25 +31,16 @@ const std::string kTypeMary =
     "39N57 75W10 5<ENTER>01/92<ENTER><ENTER><ENTER>PHILADELPHIA, PA<ENTER>"
     "39N57 75W10 5<ENTER>B<ENTER>  Y<ESC>";
 
-const std::vector<std::string> kMaryDataBlock = {
-    "Mary Smith",
-    "A,E,F(R2),C(BRAVIK),H(HOLIDAYS),I(9201),P(Y),S(B),V(1.6)",
-    "621231,1730,5",
-    "75.10,39.57,PHILADELPHIA, PA",
-    "N40W75",
-    "5,75.10,39.57,PHILADELPHIA, PA",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-};
+// Record lines 1 to 17; lines 7 to 17 (telephones, addresses, notes) empty.
+const std::vector<std::string> kMaryDataBlock = [] {
+  std::vector<std::string> lines = {
+      "Mary Smith",    "A,E,F(R2),C(BRAVIK),H(HOLIDAYS),I(9201),P(Y),S(B),V(1.6)",
+      "621231,1730,5", "75.10,39.57,PHILADELPHIA, PA",
+      "N40W75",        "5,75.10,39.57,PHILADELPHIA, PA",
+  };
+  lines.resize(17);
+  return lines;
+}();
 
 std::vector<std::string> lines_of(const std::string& file) {
   return platform::read_lines(file).value_or(std::vector<std::string>{});
