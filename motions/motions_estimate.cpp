@@ -46,7 +46,7 @@ EstimateFigures TimeEstimate::count_unit(double now_seconds) {
 }
 
 void show_estimate(platform::Screen& screen, const EstimateFigures& figures, long counter) {
-  const int row = screen.row(), column = screen.column();
+  const auto cursor = screen.cursor_place();
   screen.whole_screen();
   screen.color(platform::kWhite, platform::kBlack);
   screen.print_at(25, 1, std::string(65, ' '));
@@ -59,7 +59,7 @@ void show_estimate(platform::Screen& screen, const EstimateFigures& figures, lon
   if (counter < kSettledCount) screen.print_at(25, 17, kBeingCalculated);
   screen.color(platform::kWhite, platform::kBlack);
   screen.set_band(3, 23);
-  screen.locate(row, column);
+  screen.restore_cursor(cursor);
 }
 
 void update_estimate(platform::Platform& p, TimeEstimate& estimate) {

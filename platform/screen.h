@@ -77,6 +77,18 @@ class Screen {
   void locate(int row, int column);
   int row() const { return row_; }
   int column() const { return column_; }
+  // The cursor as a whole, including a wrap that is still pending after a
+  // write filled column 80, so that putting it back after drawing elsewhere
+  // lets the next character continue on the next row, not overwrite column 80.
+  struct CursorPlace {
+    int row = 1, column = 1;
+    bool wrap_pending = false;
+  };
+  CursorPlace cursor_place() const { return {row_, column_, wrap_pending_}; }
+  void restore_cursor(const CursorPlace& place) {
+    locate(place.row, place.column);
+    wrap_pending_ = place.wrap_pending;
+  }
   void show_cursor(bool visible) { cursor_visible_ = visible; }
   bool cursor_visible() const { return cursor_visible_; }
   // Cursor shape as the scan lines it covers (0 to 8 on this display).

@@ -116,7 +116,7 @@ static std::string padded(std::string_view text, std::size_t width) {
 
 void show_esc_line(Platform& p, Program program) {
   auto& s = p.screen();
-  int row = s.row(), column = s.column();
+  auto cursor = s.cursor_place();
   s.whole_screen();
   if (program == Program::builder) {
     s.color(platform::kBlack, platform::kGrey);
@@ -127,7 +127,7 @@ void show_esc_line(Platform& p, Program program) {
   }
   s.color(platform::kWhite, platform::kBlack);
   s.set_band(3, 23);
-  if (row >= 3 && row <= 23) s.locate(row, column);
+  if (cursor.row >= 3 && cursor.row <= 23) s.restore_cursor(cursor);
 }
 
 void catch_esc(Platform& p, std::function<void()> handler) {
@@ -141,7 +141,7 @@ static bool answer_is_yes(const std::string& answer) {
 void motions_cancel_prompt(Platform& p, double& start_seconds) {
   auto& s = p.screen();
   double asked_at = p.clock().seconds_since_midnight();
-  int row = s.row(), column = s.column();
+  auto cursor = s.cursor_place();
   int fg = s.foreground(), bg = s.background();
   s.whole_screen();
   s.color(platform::kWhite, platform::kBlack);
@@ -156,7 +156,7 @@ void motions_cancel_prompt(Platform& p, double& start_seconds) {
   s.print_at(24, 1, padded(kEscText, 78));
   s.set_band(3, 23);
   s.color(fg, bg);
-  s.locate(row, column);
+  s.restore_cursor(cursor);
   double now = p.clock().seconds_since_midnight();
   double paused = now - asked_at;
   if (paused < 0) paused += 86400;  // the prompt was open across midnight
@@ -165,7 +165,7 @@ void motions_cancel_prompt(Platform& p, double& start_seconds) {
 
 bool builder_cancel_prompt(Platform& p) {
   auto& s = p.screen();
-  int row = s.row(), column = s.column();
+  auto cursor = s.cursor_place();
   s.whole_screen();
   s.color(platform::kBlack, platform::kGrey);
   s.print_at(25, 1, std::string(80, ' '));
@@ -179,7 +179,7 @@ bool builder_cancel_prompt(Platform& p) {
   s.print_at(25, 1, padded(kEscText, 79));
   s.set_band(3, 23);
   s.color(platform::kWhite, platform::kBlack);
-  s.locate(row, column);
+  s.restore_cursor(cursor);
   return false;
 }
 

@@ -63,3 +63,17 @@ TEST(Screen, CodePage437ShapesInUtf8) {
   EXPECT_EQ(platform::unicode_to_cp437(U'√'), 251);
   EXPECT_EQ(platform::unicode_to_cp437(U'€'), 0);
 }
+
+TEST(Screen, RestoredCursorKeepsAPendingWrap) {
+  Screen s;
+  s.set_band(3, 23);
+  s.print_at(23, 1, std::string(80, 'a'));
+  auto place = s.cursor_place();
+  s.whole_screen();
+  s.print_at(25, 1, "estimate");  // drawing elsewhere, as the time estimate does
+  s.set_band(3, 23);
+  s.restore_cursor(place);
+  s.print("b");
+  EXPECT_EQ(s.text(22, 80, 1), "a");  // the band scrolled, column 80 kept its 'a'
+  EXPECT_EQ(s.text(23, 1, 1), "b");
+}
