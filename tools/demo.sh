@@ -19,7 +19,7 @@ printf '/E:\r\n' > MORAVEL.OPT
 echo "== natal: the sample subjects"
 for keys in "$ROOT"/tools/demo/*.keys; do
   [ -f "$keys" ] || continue
-  name="$(basename "$keys" .keys)"
+  name="$(basename "$keys" .keys)"; name="${name#new_subject_}"
   "$BUILD/natal" "$MARKER$name" < "$keys" > "natal-$name.screen" || {
     echo "natal failed for $name; its last screen:"; cat "natal-$name.screen"; exit 1; }
   echo "   $name.NAT: $(wc -l < "$name.NAT") lines (last screen in natal-$name.screen)"
