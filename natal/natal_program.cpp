@@ -107,6 +107,7 @@ void NatalRun::set_up_display() {
 void NatalRun::load_named_subject(const std::string& name) {
   look_.use(s_, &Palette::blink, &Palette::alert);
   s_.print_at(2, 30, "...working...");
+  s_.color(platform::kGrey, platform::kBlack);  // for the question of an older record
   form_.subject.name = name;
   load_subject(name, form_.subject, old_style_zone_question(p_));
   form_.texts = to_display(form_.subject);
