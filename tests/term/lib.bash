@@ -3,7 +3,7 @@
 # with capture-pane.
 command -v tmux >/dev/null || { echo "tmux is missing (make deps installs it)"; exit 1; }
 
-BUILD="$1"
+BUILD="$(cd "$1" && pwd)"
 SESSION="moravel-term-$$"
 WORK="$(mktemp -d /tmp/moravel-term-XXXXXX)"
 SOCKET="$WORK/tmux.sock"
