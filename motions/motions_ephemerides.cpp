@@ -79,10 +79,13 @@ void build_place_files(platform::Platform& p, const PlaceRecord& place, TimeEsti
   if (!daily.create(loc_file(place))) throw RunFailure{"build file " + loc_file(place) + ","};
   screen.print_line();
   screen.print_line(" building: " + place.code);
-  daily.write_header(place_file_header(place));
 
   platform::TextWriter lunar_file;
   if (!lunar_file.create(voc_file(place))) throw RunFailure{"build file " + voc_file(place) + ","};
+  // The header only once the old lunar event file is gone: with its end
+  // record it would make a daily place file of just the header pass for
+  // complete.
+  daily.write_header(place_file_header(place));
   FileLineSink lunar_sink(lunar_file);
   LunarEvents lunar;
   lunar.start_place(place.start_date, lunar_sink);
