@@ -12,7 +12,10 @@
 //   computation from the LOC files and the subject records, written anew
 //   from the rules of the lunar events and the transits (not from this
 //   code), and so did those of six and of twenty more planners at other
-//   places and years of the century.
+//   places and years of the century; tests/golden/motions_e2e/recompute.py
+//   does it again after a regeneration. The sign a void period leaves is
+//   the one that ends at the boundary the Moon passed, even on a day when
+//   it ends more than 15 degrees beyond it, as on 001008 at S34E151.
 // - LOC against an independent ephemeris (astronomy-engine): N40W75 920101
 //   at 0:00 EST = 5:00 UT: Moon 238.7165 (true 238.7212), Sun 280.0242
 //   (280.0230), Mercury 258.2995 (258.2998), sidereal time 6.67412 h
