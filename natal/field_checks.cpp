@@ -303,18 +303,19 @@ static PlaceParse parse_place_text(const std::string& text, bool guess_allowed) 
     return result;
   }
 
-  // Decimal notation: offer the converted text as a guess.
+  // Decimal notation: offer the converted text as a guess. The field shows
+  // the guess even when it cannot be read either, with the message about it.
   std::string guess = decimal_to_compass(tokens->first, kLatitude) + " " +
                       decimal_to_compass(tokens->second, kLongitude) + " " + tokens->zone;
-  PlaceParse again;
-  if (guess_allowed && text.find('.') != std::string::npos && guess != text)
-    again = parse_place_text(guess, false);
-  if (!again.passed) {
+  if (!guess_allowed || text.find('.') == std::string::npos || guess == text) {
     result.message = cannot_figure_message(text);
     return result;
   }
-  again.passed = false;
-  again.message = message::decimal_guess;
+  PlaceParse again = parse_place_text(guess, false);
+  if (again.passed) {
+    again.passed = false;
+    again.message = message::decimal_guess;
+  }
   again.rewritten = padded(guess, 18);
   return again;
 }

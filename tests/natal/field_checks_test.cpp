@@ -86,6 +86,9 @@ TEST(FieldChecks, CoordinatesAndZone) {
       {"40N34 181W00 5", false, "", "", "", cannot_figure_message("40N34 181W00 5")},
       {"4ON34 75W10 5", false, "", "", "", cannot_figure_message("4ON34 75W10 5")},
       {"40N345 75W10 5", false, "", "", "", cannot_figure_message("40N345 75W10 5")},
+      // A guess that cannot be read either is shown with the message about it.
+      {"40.34 75 5", false, "", "", "5", cannot_figure_message("40N34 75 5")},
+      {"91.00 75.10 5", false, "", "", "5", cannot_figure_message("91N00 75W10 5")},
   };
   for (const auto& c : cases) {
     PlaceParse p = parse_place(c.typed);
@@ -99,6 +102,7 @@ TEST(FieldChecks, CoordinatesAndZone) {
   }
   // The guess is shown in the field, padded to its width.
   EXPECT_EQ(parse_place("40.34 -75.10 5").rewritten, "40N34 75E10 5     ");
+  EXPECT_EQ(parse_place("40.34 75 5").rewritten, "40N34 75 5        ");
   EXPECT_TRUE(zone_ok("-5.5"));
   EXPECT_TRUE(zone_ok(""));
   EXPECT_FALSE(zone_ok("EST"));
