@@ -441,6 +441,11 @@ std::string options_line(const Subject& s) {
 
 std::string coordinate_display(std::string_view dd_mm, char plus, char minus) {
   std::string t(trim_left(dd_mm));
+  // A stored single minute digit is read as tens of minutes (40.5 is 40
+  // degrees 50 minutes), while the form reads a typed single digit as
+  // minutes (40N5 is 40.05): show it with its zero, so that a record of an
+  // earlier version keeps its place when it is saved again.
+  if (std::size_t dot = t.find('.'); dot != std::string::npos && t.size() == dot + 2) t += '0';
   if (t.find('.') == std::string::npos) t += ".0";
   char letter = plus;
   if (t.starts_with('-')) {

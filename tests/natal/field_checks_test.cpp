@@ -199,6 +199,10 @@ TEST(FieldChecks, DisplayForms) {
   EXPECT_EQ(place_display("-33.52", "-151.13", "-10"), "33S52 151E13 -10");
   EXPECT_EQ(place_display("40.", "75", "5"), "40N   75W0   5");
   EXPECT_EQ(place_display("", "", ""), "");
+  // A single stored minute digit is tens of minutes, and reads back so.
+  EXPECT_EQ(place_display("40.5", "-75.1", "5"), "40N50 75E10  5");
+  PlaceParse again = parse_place(place_display("40.5", "-75.1", "5"));
+  EXPECT_EQ(again.latitude + " " + again.longitude, "40.50 -75.10");
   EXPECT_EQ(birth_date_display("621231"), "12/31/62");
   EXPECT_EQ(birth_date_display("19621231"), "12/31/62");
   EXPECT_EQ(use_date_display("9201"), "01/92");
