@@ -47,9 +47,16 @@ int ruler_of(double longitude) {
 }
 
 // Critical degrees: 11.85 to 13.85 degrees of every sign, ends included.
-bool at_critical_degree(double a) {
-  for (int k = 0; k < 12; ++k)
-    if (a >= 30 * k + 11.85 && a <= 30 * k + 13.85) return true;
+// The ends are held in single precision like the longitude compared with
+// them, so that a planet stored at 13.85 or 41.85 lies on its end and not a
+// float's tail beside it.
+bool at_critical_degree(float longitude) {
+  float a = std::fabs(longitude);
+  for (int k = 0; k < 12; ++k) {
+    float first = static_cast<float>(30 * k + 11.85);
+    float last = static_cast<float>(30 * k + 13.85);
+    if (a >= first && a <= last) return true;
+  }
   return false;
 }
 
@@ -182,7 +189,7 @@ PlanetSummary summarise_planets(const ReportPoints& points, const HouseMembers& 
       if (arc > 180) arc = 360 - arc;
       if (arc < summary.elevation_arc) summary.elevation_arc = arc, summary.most_elevated = p;
 
-      if (at_critical_degree(a)) summary.critical_degree += glyph;
+      if (at_critical_degree(points.longitude[p])) summary.critical_degree += glyph;
 
       int quadrant = (h - 1) / 3;
       summary.quadrant_lists[quadrant] += glyph;

@@ -216,11 +216,23 @@ TEST(ReportChart, PlanetSummaryEdges) {
   // Mercury in Libra and Venus in Gemini, listed once, Mercury first.
   std::string mercury_and_venus = {point_glyph(kMercury), point_glyph(kVenus), ' '};
   EXPECT_EQ(summary.mutual_reception, mercury_and_venus);
+}
 
-  // A retrograde planet at 12.5 degrees of its sign stands at a critical degree.
-  points = chart_with({{kJupiter, -132.5}}, 0);
-  summary = summarise_planets(points, house_members(points), {});
-  EXPECT_EQ(summary.critical_degree, std::string(1, point_glyph(kJupiter)));
+TEST(ReportChart, CriticalDegreesIncludeTheirEnds) {
+  struct Case {
+    double jupiter;  // as stored in the record
+    bool critical;
+  } cases[] = {
+      {-132.5, true},  // retrograde, 12.5 degrees of Leo
+      {11.85, true},  {13.85, true},  {41.85, true},   {43.85, true}, {343.85, true},
+      {11.84, false}, {13.86, false}, {341.84, false}, {0, false},
+  };
+  for (const Case& c : cases) {
+    ReportPoints points = chart_with({{kJupiter, c.jupiter}}, 0);
+    PlanetSummary summary = summarise_planets(points, house_members(points), {});
+    EXPECT_EQ(summary.critical_degree, c.critical ? std::string(1, point_glyph(kJupiter)) : "")
+        << c.jupiter;
+  }
 }
 
 TEST(ReportReading, LineBreaker) {
