@@ -210,6 +210,27 @@ TEST(ChartPage, TemplateLinesHaveTheirLengths) {
   EXPECT_EQ(page[139 - 1].size(), 48u);
 }
 
+// The coordinates on line 8 stand at column 34 after a short place name and
+// at column 37, over the name's end, after one of 32 characters or more.
+TEST(ChartPage, PlaceLineMovesTheCoordinatesPastALongName) {
+  struct Case {
+    std::size_t name_length;
+    int column;
+  } cases[] = {{16, 34}, {31, 34}, {32, 37}, {60, 37}};
+  for (const Case& c : cases) {
+    natal::BirthChart chart;
+    chart.place = std::string(c.name_length, 'X');
+    chart.latitude = "40.34";
+    chart.longitude = "-151.13";
+    std::vector<std::string> page =
+        natal::chart_page(chart, natal::derive_points(chart), "MARY", kToday, {});
+    std::string expected = " " + chart.place;
+    expected.resize(50, ' ');
+    expected.replace(c.column - 1, 12, "40N34 151E13");
+    EXPECT_EQ(page[8 - 1], expected) << c.name_length;
+  }
+}
+
 // Twelve bodies within six degrees: more aspects than the 54 cells of the
 // chart's middle and more points than the 12 rows of house 1.
 TEST(ChartPage, CrowdedChartKeepsItsLimits) {
