@@ -86,6 +86,31 @@ std::string_view without_trailing_blanks(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
+// Reads a line typed at the cursor on the bottom row, as the keyboard's own
+// line reading does, but only as many characters as fit up to column 80: a
+// longer answer would wrap past the last row and scroll the whole screen,
+// moving the entry form's fields, which are read back from the screen.
+std::string read_line_on_bottom_row(platform::Platform& p) {
+  platform::Screen& s = p.screen();
+  const int start = s.column();
+  const std::size_t room = static_cast<std::size_t>(platform::kCols - start + 1);
+  std::string line;
+  for (;;) {
+    Key k = p.keyboard().wait_key();
+    if (k == platform::key::kEnter) return line;
+    if (k == platform::key::kBackspace) {
+      if (line.empty()) continue;
+      line.pop_back();
+      int column = start + static_cast<int>(line.size());
+      s.print_at(s.row(), column, " ");
+      s.locate(s.row(), column);
+    } else if (k >= 32 && k < 256 && k != 127 && line.size() < room) {
+      line += static_cast<char>(k);
+      s.print(std::string(1, static_cast<char>(k)));
+    }
+  }
+}
+
 // A line of the city file as a city: the coordinates text before character
 // 19, the name from there.
 City city_of_line(const std::string& line) {
@@ -348,7 +373,7 @@ void Browser::ask_search_word() {
   colours(&Palette::highlight, &Palette::grey);
   screen_.show_cursor(true);
   // No line end: the cursor stays on row 25, so the screen does not scroll.
-  search_word_ = capitals(p_.keyboard().read_line(screen_, false));
+  search_word_ = capitals(read_line_on_bottom_row(p_));
   screen_.show_cursor(false);
   int found = search(1);
   draw_bottom_line();
@@ -409,8 +434,9 @@ void CityList::show_missing_file_notice() {
   platform::Screen& s = p_.screen();
   look_.use(s, &Palette::highlight, &Palette::alert);
   s.print_at(kBottomRow, 1, kMissingFileNotice);
-  // Any answer will do; without a line end the screen does not scroll.
-  p_.keyboard().read_line(s, false);
+  // Any answer will do; the cursor stays on row 25, so the screen does not
+  // scroll.
+  read_line_on_bottom_row(p_);
   working_note(p_.screen(), look_);
 }
 

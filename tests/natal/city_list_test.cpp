@@ -213,6 +213,39 @@ TEST_F(CityListTest, SearchWordLastsForTheRun) {
   EXPECT_EQ(browse("<F3><ENTER>"), 10);  // a later F2 goes on from its top + 1
 }
 
+// The answers read on row 25 stop at column 80, so the screen never
+// scrolls and the entry form above stays where its fields are read back.
+TEST_F(CityListTest, AnswersOnTheBottomRowStopAtColumn80) {
+  // The search prompt leaves 53 columns: "CITY 05" and 46 X fill them, the
+  // next ten X are not taken, and 46 BACKSPACE leave "CITY 05".
+  const std::string search = "<F5>CITY 05" + std::string(56, 'X') + [] {
+    std::string bs;
+    for (int i = 0; i < 46; ++i) bs += "<BS>";
+    return bs;
+  }() + "<ENTER><ENTER>";
+  struct Case {
+    const char* what;
+    bool city_file;
+    std::string keys;
+    int chosen;
+  } cases[] = {
+      {"search word", true, search, 5},
+      {"missing-file notice", false, std::string(90, 'X') + "<ENTER>", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.city_file)
+      write_numbered_cities(20);
+    else
+      platform::delete_file("CITIES.DAT");
+    restart();
+    p->screen().print_at(1, 1, "THE FORM");
+    EXPECT_EQ(browse(c.keys), c.chosen);
+    EXPECT_EQ(screen_text(1, 1, 8), "THE FORM");
+    EXPECT_EQ(p->keys.left(), 0u);
+  }
+}
+
 TEST_F(CityListTest, EscReturnsNothing) {
   write_numbered_cities(5);
   EXPECT_EQ(browse("<DOWN><ESC>"), 0);
