@@ -42,7 +42,7 @@ class TransitScreen : public TransitProgress {
   TransitScreen(platform::Platform& p, TimeEstimate& estimate) : p_(p), estimate_(estimate) {}
   void planner_started(std::string_view name) override {
     p_.screen().print_line();
-    p_.screen().print("Building: " + std::string(name));
+    p_.screen().print_line("Building: " + std::string(name));
   }
   void day_processed(std::string_view date) override { p_.screen().print(date); }
   void transit_written() override { p_.screen().print("."); }

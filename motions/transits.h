@@ -92,7 +92,7 @@ NatalPoints natal_points(double cusp1, double cusp4, const std::array<double, 10
 class TransitProgress {
  public:
   virtual ~TransitProgress() = default;
-  // An empty line and "Building: " + name.
+  // An empty line and the line "Building: " + name.
   virtual void planner_started(std::string_view /*name*/) {}
   // The date of a processed day, without a line end.
   virtual void day_processed(std::string_view /*date*/) {}
