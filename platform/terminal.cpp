@@ -3,6 +3,7 @@
 #include <ncurses.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -21,6 +22,44 @@ int key_code_named(const char* name) {
   }
   return 0;
 }
+
+// A key code that no sequence is bound to yet.
+int unused_key_code() {
+  for (int code = KEY_MAX + 512;; ++code) {
+    char* bound = keybound(code, 0);
+    if (!bound) return code;
+    std::free(bound);
+  }
+}
+
+// Binds `sequence` to `code` unless the terminal description binds it
+// already.
+void add_sequence(const char* sequence, int code) {
+  if (key_defined(sequence) == 0) define_key(sequence, code);
+}
+
+// The code of the key whose terminfo name is `name`; when the description
+// has none, a new code. Either way `sequence`, what terminals of the xterm
+// family send for that key, stands for it too.
+int key_code_named(const char* name, const char* sequence) {
+  int code = key_code_named(name);
+  if (code == 0) code = unused_key_code();
+  add_sequence(sequence, code);
+  return code;
+}
+
+// HOME and END as terminals of the xterm and screen families send them. A
+// description that is not quite the terminal's own (xterm-256color inside
+// tmux, say) misses some of them, and such a key would then arrive as ESC
+// and a few characters, and ESC cancels a run.
+struct KnownSequence {
+  const char* sequence;
+  int code;
+};
+constexpr KnownSequence kHomeAndEnd[] = {
+    {"\033[1~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+    {"\033[4~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+};
 
 }  // namespace
 
@@ -44,20 +83,23 @@ Terminal::Terminal(Screen& screen) : screen_(screen) {
         init_pair(static_cast<short>(pair), f, kCursesColour[bg]);
       }
   }
-  ctrl_left_ = key_code_named("kLFT5");
-  ctrl_right_ = key_code_named("kRIT5");
-  ctrl_end_ = key_code_named("kEND5");
+  ctrl_left_ = key_code_named("kLFT5", "\033[1;5D");
+  ctrl_right_ = key_code_named("kRIT5", "\033[1;5C");
+  ctrl_end_ = key_code_named("kEND5", "\033[1;5F");
+  for (const auto& known : kHomeAndEnd) add_sequence(known.sequence, known.code);
 }
 
 Terminal::~Terminal() {
   endwin();
 }
 
-// Grey on black (or, with 16 colours, white on black) is pair 0, the
-// terminal's own default.
+int colour_pair(int foreground, int background, bool sixteen) {
+  if (sixteen) return (background & 7) * 16 + ((foreground & 15) ^ kGrey);
+  return (background & 7) * 8 + ((foreground & 7) ^ kGrey);
+}
+
 int Terminal::pair_for(int foreground, int background) const {
-  if (sixteen_) return background * 16 + (15 - (foreground & 15));
-  return background * 8 + (7 - (foreground & 7));
+  return colour_pair(foreground, background, sixteen_);
 }
 
 void Terminal::draw_cell(int row, int column, const Cell& cell) {
@@ -83,7 +125,19 @@ void Terminal::draw_cell(int row, int column, const Cell& cell) {
 }
 
 void Terminal::show() {
-  if (!full_redraw_ && shown_generation_ == screen_.generation()) return;
+  bool big = screen_.cursor_start() <= 2;
+  int cursor_mode = screen_.cursor_visible() ? (big ? 2 : 1) : 0;
+  bool cells_changed = full_redraw_ || shown_generation_ != screen_.generation();
+  // The cursor may change alone (its shape in the form's insert mode).
+  if (!cells_changed && cursor_mode == shown_cursor_mode_) return;
+  if (cells_changed) draw_changed_cells();
+  curs_set(cursor_mode);
+  shown_cursor_mode_ = cursor_mode;
+  move(screen_.row() - 1, screen_.column() - 1);
+  refresh();
+}
+
+void Terminal::draw_changed_cells() {
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = screen_.cell(r, c);
@@ -95,10 +149,6 @@ void Terminal::show() {
     }
   full_redraw_ = false;
   shown_generation_ = screen_.generation();
-  bool big = screen_.cursor_start() <= 2;
-  curs_set(screen_.cursor_visible() ? (big ? 2 : 1) : 0);
-  move(screen_.row() - 1, screen_.column() - 1);
-  refresh();
 }
 
 void Terminal::suspend() {

@@ -10,6 +10,12 @@
 
 namespace platform {
 
+// The curses colour pair of a DOS colour combination (foreground 0 to 15,
+// background 0 to 7) on a terminal of 16 colours or of 8, where the bright
+// foregrounds are drawn bold. One pair per combination; grey on black is
+// pair 0, the pair curses keeps for itself (8-colour terminals have just 64).
+int colour_pair(int foreground, int background, bool sixteen);
+
 class Terminal : public KeySource, public Sound {
  public:
   explicit Terminal(Screen& screen);
@@ -33,6 +39,7 @@ class Terminal : public KeySource, public Sound {
 
  private:
   int pair_for(int foreground, int background) const;
+  void draw_changed_cells();
   void draw_cell(int row, int column, const Cell& cell);
 
   Screen& screen_;
@@ -41,6 +48,7 @@ class Terminal : public KeySource, public Sound {
   bool colour_ = false;
   bool sixteen_ = false;
   unsigned long shown_generation_ = ~0UL;
+  int shown_cursor_mode_ = -1;  // curs_set's 0 hidden, 1 normal, 2 block
   int ctrl_left_ = 0, ctrl_right_ = 0, ctrl_end_ = 0;
 };
 
