@@ -83,6 +83,9 @@ std::string Keyboard::read_line(Screen& screen, bool line_end) {
     } else {
       k = *source_.next(true);
     }
+    // A routed key runs its handler here too and the line goes on; inside
+    // a handler (the cancel prompt's own answer) it is no text and dropped.
+    if (dispatch(k)) continue;
     if (k == key::kEnter) break;
     if (k == key::kBackspace) {
       if (!line.empty()) {

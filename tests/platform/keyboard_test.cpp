@@ -47,6 +47,14 @@ TEST(Keyboard, ReadLineEchoesAndEdits) {
   EXPECT_EQ(p.screen().row(), 24);
 }
 
+TEST(Keyboard, RoutedKeyDuringALineRunsItsHandlerAndTheLineGoesOn) {
+  HeadlessPlatform p("n<F9>o<ENTER>");
+  int toggles = 0;
+  p.keyboard().route(key::kF9, [&] { ++toggles; });
+  EXPECT_EQ(p.keyboard().read_line(p.screen(), false), "no");
+  EXPECT_EQ(toggles, 1);
+}
+
 TEST(Keyboard, HandlerThatReadsKeysIsNotReentered) {
   HeadlessPlatform p("<ESC><ESC>n<ENTER>");
   int prompts = 0;
