@@ -11,13 +11,17 @@ tmx() { tmux -S "$SOCKET" "$@"; }
 cleanup() { tmx kill-server 2>/dev/null; rm -rf "$WORK"; }
 trap cleanup EXIT
 
-# start_program NAME ARG...: runs the program from the build tree in $WORK.
+# start_program NAME ARG...: runs the program from the build tree in $WORK,
+# under the terminal type $TERM_TYPE (xterm-256color unless set).
+TERM_TYPE="${TERM_TYPE:-xterm-256color}"
 start_program() {
   local name="$1"; shift
   tmx -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 -c "$WORK" \
-    "TERM=xterm-256color $BUILD/$name $*; echo; echo PROGRAM-ENDED; sleep 30"
+    "TERM=$TERM_TYPE $BUILD/$name $*; echo; echo PROGRAM-ENDED; sleep 30"
 }
+stop_program() { tmx kill-session -t "$SESSION" 2>/dev/null; }
 screen_text() { tmx capture-pane -p -t "$SESSION"; }
+cursor_shown() { [ "$(tmx display -p -t "$SESSION" '#{cursor_flag}')" = 1 ]; }
 screen_row() { screen_text | sed -n "${1}p"; }
 keys() { tmx send-keys -t "$SESSION" "$@"; }
 
