@@ -14,8 +14,11 @@ static bool is_daylight_description(std::string text) {
 
 std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_name,
                                                  std::string_view period_start) {
+  // The name comes from a subject record: only a base name in the current
+  // directory is opened.
   platform::TextReader reader;
-  if (!reader.open(holidays_name + ".DAT")) return std::nullopt;
+  if (!platform::is_dos_base_name(holidays_name) || !reader.open(holidays_name + ".DAT"))
+    return std::nullopt;
   DaylightDates dates;
   bool start_after = false, end_after = false;
   while (!reader.eof()) {

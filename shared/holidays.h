@@ -25,7 +25,7 @@ struct DaylightDates {
 };
 
 // Reads every record of `holidays_name` + ".DAT". Empty optional when the
-// file cannot be opened.
+// file cannot be opened or the name is no DOS base name.
 std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_name,
                                                  std::string_view period_start);
 

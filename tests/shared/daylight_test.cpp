@@ -53,6 +53,9 @@ TEST(Daylight, ReadsEveryRecordOfTheFile) {
   // Nothing after the period start: not found, the caller warns.
   EXPECT_EQ(shared::read_daylight_dates("HOL", "930101")->found, 0);
   EXPECT_FALSE(shared::read_daylight_dates("MISSING", "910101"));
+  std::filesystem::create_directory("sub");
+  test_support::write_file("sub/HOL.DAT", "910407,Daylight saving time begins\r\n");
+  EXPECT_FALSE(shared::read_daylight_dates("sub/HOL", "910101"));  // only the current directory
 }
 
 TEST(Daylight, NoDaylightRecordsMeansStandardTime) {
