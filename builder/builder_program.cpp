@@ -17,7 +17,7 @@ int run(platform::Platform& p, const std::string& tail) {
   // Started by hand: hand the same command tail on to the menu program,
   // looked for in the current directory (no options are read on this path).
   shared::show_wait_line(p);
-  shared::start_menu_program(p, "", start.rest);
+  if (shared::start_menu_program(p, "", start.rest)) return 0;
   auto& s = p.screen();
   s.print_line();
   s.print_line("I could not start program MORAVEL, so there is nothing more to do.");

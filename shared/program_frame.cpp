@@ -23,14 +23,14 @@ StartDecision start_check(Program program, std::string_view tail) {
   return {StartAction::run_menu, {}};
 }
 
-void start_menu_program(Platform& p, const std::string& program_directory,
+bool start_menu_program(Platform& p, const std::string& program_directory,
                         const std::string& tail) {
   p.present();
-  p.launcher().start(program_directory + std::string(kMenuProgram), tail);
+  return p.launcher().start(program_directory + std::string(kMenuProgram), tail);
 }
 
 int hand_over_to_menu(Platform& p, Program program, const std::string& program_directory) {
-  start_menu_program(p, program_directory);
+  if (start_menu_program(p, program_directory)) return 0;
   failure_screen(p, program, "run program " + std::string(kMenuProgram) + ",");
   return 1;
 }

@@ -42,9 +42,10 @@ struct StartDecision {
 // The start check of each program on its command tail.
 StartDecision start_check(Program program, std::string_view tail);
 
-// Starts the program directory followed by MORAVEL with the command tail.
-// Returns only when that failed.
-void start_menu_program(platform::Platform& p, const std::string& program_directory,
+// Starts the program directory followed by MORAVEL with the command tail,
+// in place of this program. Returns only when that failed (false), or true
+// from a platform that records the start instead of carrying it out.
+bool start_menu_program(platform::Platform& p, const std::string& program_directory,
                         const std::string& tail = {});
 
 // natal and motions without the start marker: start the menu program; when

@@ -80,6 +80,12 @@ TEST(StartCheck, MenuProgramFromTheProgramDirectory) {
   ASSERT_EQ(p.launches.starts.size(), 1u);
   EXPECT_EQ(p.launches.starts[0].program, "C:\\PLANS\\MORAVEL");
   EXPECT_EQ(p.screen().text(9, 2, 31), "I tried to run program MORAVEL,");
+
+  // A start that comes back as done ends the program without the failure.
+  HeadlessPlatform started;
+  started.launches.start_succeeds = true;
+  EXPECT_EQ(shared::hand_over_to_menu(started, Program::motions, ""), 0);
+  EXPECT_EQ(started.screen().row_utf8(9), "");
 }
 
 TEST(StartCheck, DosProgramPathsOnThisSystem) {
