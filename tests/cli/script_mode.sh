@@ -23,4 +23,12 @@ grep -q "·" screen.txt || fail "the field fill is not shown in UTF-8"
 printf '<ENTER>' | "$BUILD/motions" > screen.txt 2> errors.txt
 [ "$(sed -n 9p screen.txt)" = " I tried to run program MORAVEL, but it failed!" ] ||
   fail "motions without the marker: $(sed -n 9p screen.txt)"
-echo "2 passed, 0 failed"
+# builder: a doubled marker ends at once and writes nothing; without the
+# marker the wait line comes, and no menu program is here to start.
+mkdir quiet && (cd quiet && "$BUILD/builder" "$(printf '\367\367')" < /dev/null > ../screen.txt)
+status=$?
+[ "$status" -eq 0 ] || fail "builder with a doubled marker: exit status $status"
+[ -z "$(ls -A quiet)" ] || fail "builder with a doubled marker wrote $(ls -A quiet)"
+"$BUILD/builder" < /dev/null > screen.txt 2> errors.txt
+[ "$(sed -n 3p screen.txt)" = "please wait..." ] || fail "builder without the marker: $(sed -n 3p screen.txt)"
+echo "3 passed, 0 failed"
