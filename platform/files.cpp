@@ -70,6 +70,9 @@ TextReader::~TextReader() {
 
 bool TextReader::open(const std::string& name) {
   close();
+  // A directory of that name opens on this system but reads as an empty
+  // file; it is no file to read.
+  if (!file_exists(name)) return false;
   file_ = std::fopen(name.c_str(), "rb");
   return file_ != nullptr;
 }

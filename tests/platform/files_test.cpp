@@ -33,6 +33,10 @@ TEST(Files, ItemsByTheListRules) {
   EXPECT_EQ(r.read_item(), "910407");
   EXPECT_EQ(r.read_rest_of_line(), "Daylight time, begins");
   EXPECT_TRUE(r.eof());
+
+  // A directory of the list's name is no list to read.
+  std::filesystem::create_directory("PLANNERS");
+  EXPECT_FALSE(platform::TextReader().open("PLANNERS"));
 }
 
 TEST(Files, FixedLengthRecords) {
