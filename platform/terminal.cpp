@@ -1,5 +1,6 @@
 #include "platform/terminal.h"
 
+#include <langinfo.h>
 #include <ncurses.h>
 
 #include <clocale>
@@ -65,6 +66,9 @@ constexpr KnownSequence kHomeAndEnd[] = {
 
 Terminal::Terminal(Screen& screen) : screen_(screen) {
   std::setlocale(LC_ALL, "");
+  // The screen is shown in UTF-8 whatever the locale says (an unset LANG
+  // would show every code page 437 shape as "?").
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   initscr();
   raw();
   noecho();

@@ -3,6 +3,10 @@
 # with capture-pane.
 command -v tmux >/dev/null || { echo "tmux is missing (make deps installs it)"; exit 1; }
 
+# Columns are counted in characters, so the helpers work in a UTF-8 locale
+# whatever the caller's.
+export LC_ALL=C.UTF-8
+
 BUILD="$(cd "$1" && pwd)"
 SESSION="moravel-term-$$"
 WORK="$(mktemp -d /tmp/moravel-term-XXXXXX)"
@@ -12,12 +16,16 @@ cleanup() { tmx kill-server 2>/dev/null; rm -rf "$WORK"; }
 trap cleanup EXIT
 
 # start_program NAME ARG...: runs the program from the build tree in $WORK,
-# under the terminal type $TERM_TYPE (xterm-256color unless set).
+# under the terminal type $TERM_TYPE (xterm-256color unless set) and the
+# locale $PROGRAM_LOCALE (the session's own unless set).
 TERM_TYPE="${TERM_TYPE:-xterm-256color}"
+PROGRAM_LOCALE="${PROGRAM_LOCALE:-}"
 start_program() {
   local name="$1"; shift
+  local locale=""
+  [ -n "$PROGRAM_LOCALE" ] && locale="LC_ALL=$PROGRAM_LOCALE"
   tmx -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 -c "$WORK" \
-    "TERM=$TERM_TYPE $BUILD/$name $*; echo; echo PROGRAM-ENDED; sleep 30"
+    "$locale TERM=$TERM_TYPE $BUILD/$name $*; echo; echo PROGRAM-ENDED; sleep 30"
 }
 stop_program() { tmx kill-session -t "$SESSION" 2>/dev/null; }
 screen_text() { tmx capture-pane -p -t "$SESSION"; }

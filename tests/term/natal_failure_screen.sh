@@ -2,7 +2,8 @@
 # natal started by hand (no start marker) in an empty directory asks the
 # colour question (no options file), then cannot start the menu program and
 # says so on the failure screen, with the cursor hidden; F1 shows the help
-# page; ENTER ends. On a 16-colour and on an 8-colour terminal.
+# page; ENTER ends. On a 16-colour and on an 8-colour terminal; and the
+# screen is shown in UTF-8 even when the locale names none.
 set -u
 . "$(dirname "$0")/lib.bash"
 
@@ -23,4 +24,11 @@ for TERM_TYPE in xterm-256color screen; do
   wait_for "PROGRAM-ENDED"
   stop_program
 done
-echo "1 passed, 0 failed"
+# The entry form's field fill (code 250) under the C locale.
+printf '\367MARY' > "$WORK/tail"
+PROGRAM_LOCALE=C start_program natal '"$(cat tail)"'
+wait_for "Do you have a color display? (y/n)"
+keys y Enter
+wait_for "Filename:"
+screen_row 2 | grep -qF "MARY····" || { echo "FAIL: no field fill in UTF-8: $(screen_row 2)"; exit 1; }
+echo "2 passed, 0 failed"
