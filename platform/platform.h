@@ -107,7 +107,8 @@ class Launcher {
   virtual ~Launcher() = default;
   // Replaces the running program by `program` (a DOS-style path: "\" is
   // taken as "/", and the name is looked for as given, then in lower case)
-  // with the command tail `tail`. Returns only when that fails.
+  // with the command tail `tail`. Returns only when that fails (false), or
+  // true from a launcher that records the start instead of carrying it out.
   virtual bool start(const std::string& program, const std::string& tail) = 0;
   // Runs a command line through the command shell; its exit status.
   virtual int shell(const std::string& command_line) = 0;
