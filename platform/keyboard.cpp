@@ -97,7 +97,9 @@ std::string Keyboard::read_line(Screen& screen, bool line_end) {
       }
       continue;
     }
-    if (k >= 32 && k < 256 && k != 127 && line.size() < 255) {
+    // The answer stays on its row: a line that ran past column 79 would wrap
+    // and could scroll the screen under the program's fields.
+    if (k >= 32 && k < 256 && k != 127 && screen.column() < kCols) {
       line += static_cast<char>(k);
       screen.print(std::string(1, static_cast<char>(k)));
     }

@@ -58,7 +58,8 @@ class Keyboard {
   Key wait_key();
   std::optional<Key> poll_key();
   // Reads a line with echo at the cursor in the current colours: printable
-  // keys are added, BACKSPACE removes the last one, ENTER ends. With
+  // keys are added while the cursor is left of column 80 (the answer never
+  // wraps), BACKSPACE removes the last one, ENTER ends. With
   // `line_end` the cursor then moves to the next line.
   std::string read_line(Screen& screen, bool line_end = true);
 

@@ -134,10 +134,19 @@ int run_program(int argc, const char* const* argv,
     keyboard.on_idle([&] { terminal.show(); });
     SystemLauncher launcher([&] { terminal.suspend(); }, [&] { terminal.resume(); });
     TerminalPlatform platform(screen, keyboard, terminal, clock, launcher, terminal);
+    std::string fault;
     try {
       status = main_flow(platform, tail);
     } catch (const ProgramExit& exit) {
       status = exit.status;
+    } catch (const std::exception& e) {
+      // The terminal is given back (by leaving this block) before saying so.
+      fault = e.what();
+      status = 70;
+    }
+    if (!fault.empty()) {
+      terminal.suspend();
+      std::cerr << argv[0] << ": " << fault << "\n";
     }
     return status;
   }
@@ -154,6 +163,9 @@ int run_program(int argc, const char* const* argv,
   } catch (const KeysExhausted& e) {
     std::cerr << argv[0] << ": " << e.what() << "\n";
     status = 3;
+  } catch (const std::exception& e) {
+    std::cerr << argv[0] << ": " << e.what() << "\n";
+    status = 70;
   }
   std::cout << screen.dump_utf8();
   return status;

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <ncurses.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -176,8 +177,11 @@ std::optional<Key> Terminal::next(bool wait) {
     wint_t ch;
     int kind = get_wch(&ch);
     if (kind == ERR) {
-      if (wait) continue;
-      return std::nullopt;
+      if (!wait) return std::nullopt;
+      // A blocking read fails only when a signal interrupts it or the
+      // terminal is gone; without a terminal no key can ever come.
+      if (errno == EINTR) continue;
+      throw ProgramExit{1};
     }
     if (kind == KEY_CODE_YES) {
       int code = static_cast<int>(ch);

@@ -22,8 +22,15 @@ std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_nam
   DaylightDates dates;
   bool start_after = false, end_after = false;
   while (!reader.eof()) {
-    std::string date = reader.read_item();
-    std::string description = reader.read_rest_of_line();
+    // A record is a date, a comma and its description. Each line is taken
+    // on its own, so a damaged line (no comma, or empty) costs only itself.
+    std::string line = reader.read_line();
+    std::size_t comma = line.find(',');
+    if (comma == std::string::npos) continue;
+    std::string date = line.substr(0, comma);
+    while (!date.empty() && date.front() == ' ') date.erase(0, 1);
+    while (!date.empty() && date.back() == ' ') date.pop_back();
+    std::string description = line.substr(comma + 1);
     if (date.size() < 4 || !is_daylight_description(description)) continue;
     std::string month = date.substr(2, 2);
     if (month == "07") continue;

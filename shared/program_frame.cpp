@@ -153,6 +153,7 @@ void motions_cancel_prompt(Platform& p, double& start_seconds) {
   s.print(" ");
   std::string answer = p.keyboard().read_line(s, false);
   if (answer_is_yes(answer)) throw platform::ProgramExit{0};
+  s.print_at(24, 1, std::string(80, ' '));  // the answer may reach column 80
   s.print_at(24, 1, padded(kEscText, 78));
   s.set_band(3, 23);
   s.color(fg, bg);

@@ -68,3 +68,17 @@ TEST(Daylight, NoDaylightRecordsMeansStandardTime) {
   std::vector<DaylightRecord> end_only = {{"661030", false}};
   EXPECT_TRUE(is_daylight("660901", end_only));
 }
+
+TEST(Daylight, ADamagedLineCostsOnlyItself) {
+  test_support::TempDir dir;
+  test_support::write_file("HOL.DAT",
+                           "910101,New Year's Day\r\n"
+                           "\r\n"
+                           "garbage without a comma\r\n"
+                           "910407,Daylight saving time begins\r\n"
+                           "911027,Daylight saving time ends\r\n");
+  auto d = shared::read_daylight_dates("HOL", "910101");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->found, -1);
+  EXPECT_EQ(d->records.size(), 2u);
+}

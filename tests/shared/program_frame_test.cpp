@@ -179,3 +179,14 @@ TEST(Centring, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(shared::centred("a", 8).find('a'), 4u);                  // 3.5 -> 4
   EXPECT_EQ(shared::centred("abc", 8).size(), 8u);
 }
+
+TEST(CancelPrompt, ALongAnswerStaysOnItsRow) {
+  HeadlessPlatform p("no, not now, please go on with it<ENTER>");
+  p.screen().set_band(3, 23);
+  p.screen().print_at(3, 1, "first row of the work area");
+  double start = 0;
+  shared::motions_cancel_prompt(p, start);
+  EXPECT_EQ(p.screen().row_utf8(3), "first row of the work area");  // nothing scrolled
+  EXPECT_EQ(p.screen().row_utf8(24),
+            " If you don't want to run this program now, press `ESC' to quit.");
+}
