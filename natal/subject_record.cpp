@@ -206,8 +206,11 @@ static FileOutcome failed(std::string action) {
 
 // Writes the lines into a temporary file beside the record and then puts it
 // in the record's place, so that a failed write leaves the old record whole.
+// Whatever stands under the temporary name is removed first: a link left
+// there would carry the record to a file outside the current directory.
 static bool replace_file(const std::string& name, const std::vector<std::string>& lines) {
   std::string temporary = name + "$";
+  if (!platform::delete_file(temporary)) return false;
   if (!platform::write_lines(temporary, lines)) {
     platform::delete_file(temporary);
     return false;

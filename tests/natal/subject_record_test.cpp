@@ -377,6 +377,14 @@ TEST_F(SubjectRecord, FailuresAreReportedAndKeepWhatWasSaved) {
   EXPECT_FALSE(record.ok);
   EXPECT_EQ(record.action, "write file MARY.NAT,");
   EXPECT_TRUE(std::filesystem::exists("MARY.NAT/x"));
+
+  // A link left under the temporary name is replaced, never written through.
+  std::filesystem::remove_all("MARY.NAT");
+  std::filesystem::create_symlink(dir_ / "elsewhere", "MARY.NAT$");
+  ASSERT_TRUE(write_record_with_carried_lines(s).ok);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "elsewhere"));
+  EXPECT_FALSE(std::filesystem::is_symlink("MARY.NAT"));
+  EXPECT_EQ(read("MARY.NAT").size(), 271u);
 }
 
 }  // namespace
