@@ -18,18 +18,19 @@ std::optional<std::vector<std::string>> read_lines(const std::string& name) {
   std::fclose(f);
   if (bad) return std::nullopt;
 
+  // A lone CR ends a line too, as it does for TextReader: otherwise it would
+  // stay inside a line, and a line written back with it would read as two.
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < data.size()) {
-    std::size_t end = data.find('\n', start);
+    std::size_t end = data.find_first_of("\r\n", start);
     if (end == std::string::npos) {
       lines.push_back(data.substr(start));
       break;
     }
-    std::size_t stop = end;
-    if (stop > start && data[stop - 1] == '\r') --stop;
-    lines.push_back(data.substr(start, stop - start));
+    lines.push_back(data.substr(start, end - start));
     start = end + 1;
+    if (data[end] == '\r' && start < data.size() && data[start] == '\n') ++start;
   }
   return lines;
 }

@@ -14,6 +14,9 @@ TEST(Files, LinesWithCrLfAndBareLf) {
   auto lines = platform::read_lines("A");
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "three"}));
+  // A lone CR ends a line as well, also before a CR LF.
+  write_file("A", "one\rtwo\r\r\nthree\r");
+  EXPECT_EQ(platform::read_lines("A"), (std::vector<std::string>{"one", "two", "", "three"}));
   ASSERT_TRUE(platform::write_lines("B", {"x", "", "y"}));
   EXPECT_EQ(read_file("B"), "x\r\n\r\ny\r\n");
   ASSERT_TRUE(platform::append_lines("B", {"z"}));
