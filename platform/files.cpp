@@ -48,8 +48,22 @@ bool write_lines(const std::string& name, const std::vector<std::string>& lines)
   return write_all(name, "w", lines);
 }
 
+// True when the file's last byte is no line end: its last line is still
+// open, and an appended line would be joined to it.
+static bool ends_inside_a_line(const std::string& name) {
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) return false;
+  int last = EOF;
+  if (std::fseek(f, -1, SEEK_END) == 0) last = std::fgetc(f);
+  std::fclose(f);
+  return last != EOF && last != '\n' && last != '\r';
+}
+
 bool append_lines(const std::string& name, const std::vector<std::string>& lines) {
-  return write_all(name, "a", lines);
+  if (!ends_inside_a_line(name)) return write_all(name, "a", lines);
+  std::vector<std::string> after_line_end = {""};
+  after_line_end.insert(after_line_end.end(), lines.begin(), lines.end());
+  return write_all(name, "a", after_line_end);
 }
 
 bool file_exists(const std::string& name) {

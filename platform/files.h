@@ -24,7 +24,8 @@ std::optional<std::vector<std::string>> read_lines(const std::string& name);
 // replaced). False when the file cannot be created or written.
 bool write_lines(const std::string& name, const std::vector<std::string>& lines);
 
-// Appends the lines, each ended by CR LF. False on failure.
+// Appends the lines, each ended by CR LF; a last line of the file that has
+// no line end is ended first. False on failure.
 bool append_lines(const std::string& name, const std::vector<std::string>& lines);
 
 bool file_exists(const std::string& name);

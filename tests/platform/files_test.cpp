@@ -21,6 +21,10 @@ TEST(Files, LinesWithCrLfAndBareLf) {
   EXPECT_EQ(read_file("B"), "x\r\n\r\ny\r\n");
   ASSERT_TRUE(platform::append_lines("B", {"z"}));
   EXPECT_EQ(platform::read_lines("B")->size(), 4u);
+  // A last line without its line end keeps its text whole.
+  write_file("C", "open");
+  ASSERT_TRUE(platform::append_lines("C", {"next"}));
+  EXPECT_EQ(read_file("C"), "open\r\nnext\r\n");
   EXPECT_FALSE(platform::read_lines("MISSING"));
   EXPECT_TRUE(platform::delete_file("B"));
   EXPECT_FALSE(platform::file_exists("B"));
