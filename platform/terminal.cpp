@@ -178,9 +178,11 @@ std::optional<Key> Terminal::next(bool wait) {
     int kind = get_wch(&ch);
     if (kind == ERR) {
       if (!wait) return std::nullopt;
-      // A blocking read fails only when a signal interrupts it or the
-      // terminal is gone; without a terminal no key can ever come.
-      if (errno == EINTR) continue;
+      // A blocking read fails when a signal interrupts it, when the bytes
+      // typed are no character of the locale (a stray byte that is no
+      // UTF-8: the keys after it still come), or when the terminal is gone;
+      // without a terminal no key can ever come.
+      if (errno == EINTR || errno == EILSEQ) continue;
       throw ProgramExit{1};
     }
     if (kind == KEY_CODE_YES) {
