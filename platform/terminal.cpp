@@ -2,6 +2,8 @@
 
 #include <langinfo.h>
 #include <ncurses.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
@@ -170,6 +172,13 @@ void Terminal::beep() {
   ::beep();
 }
 
+// True when the terminal has hung up or its input can no longer be read.
+static bool terminal_gone() {
+  pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+  if (::poll(&input, 1, 0) < 0) return errno != EINTR;
+  return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 std::optional<Key> Terminal::next(bool wait) {
   for (;;) {
     if (wait) show();
@@ -182,8 +191,8 @@ std::optional<Key> Terminal::next(bool wait) {
       // typed are no character of the locale (a stray byte that is no
       // UTF-8: the keys after it still come), or when the terminal is gone;
       // without a terminal no key can ever come.
-      if (errno == EINTR || errno == EILSEQ) continue;
-      throw ProgramExit{1};
+      if (terminal_gone()) throw ProgramExit{1};
+      continue;
     }
     if (kind == KEY_CODE_YES) {
       int code = static_cast<int>(ch);
