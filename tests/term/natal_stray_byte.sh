@@ -1,8 +1,8 @@
 #!/bin/bash
-# A byte that is no UTF-8 character, typed before a function key (as a
-# terminal in another character set or a stray meta key sends it), is
-# dropped: natal keeps running, the keys after it still arrive, and what was
-# typed before it is still on the form.
+# A byte that is no UTF-8 character, or the start of one cut short, typed
+# before a function key (as a terminal in another character set or a stray
+# meta key sends it) is dropped: natal keeps running, the keys after it
+# still arrive, and what was typed before it is still on the form.
 set -u
 . "$(dirname "$0")/lib.bash"
 
@@ -14,6 +14,7 @@ keys -l "Jane"
 keys -H 91
 keys F4
 keys -H 80
+keys -H ce                      # a lead byte cut short by the next key
 keys Down
 keys -l "X"
 sleep 0.5
