@@ -111,11 +111,10 @@ bool DailyPlaceFileReader::next_line(std::string_view& line) {
     if (got < kBlockSize) file_ended_ = true;
     end = buffer_.find('\n', kept);
   }
-  if (end == std::string::npos) {
-    // The last line of a file without a final line end.
-    if (position_ >= buffer_.size()) return false;
-    end = buffer_.size();
-  }
+  // Every line of the file ends with its line end: text after the last one
+  // is a line cut short (by a run that did not finish), and a cut number
+  // would read as another number.
+  if (end == std::string::npos) return false;
   line = std::string_view(buffer_).substr(position_, end - position_);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   position_ = end + 1;

@@ -74,8 +74,9 @@ class DailyPlaceFileWriter {
 };
 
 // Reads the file back in blocks of 8192 characters, splitting them into lines
-// in memory. A record that is cut short or holds anything but a plain number
-// (a longitude outside -360 to 360 included) makes the file damaged.
+// in memory. A record that is cut short (also inside its last line) or holds
+// anything but a plain number (a longitude outside -360 to 360 included)
+// makes the file damaged.
 class DailyPlaceFileReader {
  public:
   enum class Status { ok, end_of_file, damaged };
@@ -93,7 +94,8 @@ class DailyPlaceFileReader {
   Status read_record(DayRecord& record);
 
  private:
-  // The next line without its line end; false at the end of the file.
+  // The next line without its line end; false at the end of the file and
+  // for a last line without its line end.
   bool next_line(std::string_view& line);
   bool read_number(double& value);
   bool read_longitude(float& value);

@@ -10,6 +10,7 @@
 
 #include "motions/daily_place_file.h"
 #include "platform/files.h"
+#include "test_support.h"
 
 namespace motions {
 namespace {
@@ -304,6 +305,8 @@ TEST_F(PlannerFiles, DamagedInputsNameTheirFile) {
   const Case cases[] = {
       {"place file cut short in a record", "short", "N40W75.LOC", "read file N40W75.LOC,"},
       {"garbage number in a record", "garbage", "N40W75.LOC", "read file N40W75.LOC,"},
+      {"place file cut inside its last number", "cut number", "N40W75.LOC",
+       "read file N40W75.LOC,"},
       {"missing place file", "delete", "N40W75.LOC", "read file N40W75.LOC,"},
       {"lunar event file without its end record", "cut", "N40W75.VOC", "read file N40W75.VOC,"},
       {"subject record without its chart block", "no chart", "MARY.NAT", "read file MARY.NAT,"},
@@ -322,6 +325,12 @@ TEST_F(PlannerFiles, DamagedInputsNameTheirFile) {
       std::vector<std::string> lines = read("N40W75.LOC");
       lines[7 + 101 * 30 + 60] = " 12x.5 ";
       ASSERT_TRUE(platform::write_lines("N40W75.LOC", lines));
+    } else if (c.damage == "cut number") {
+      // The last record the planner reads, its last " 145 " cut to " 14":
+      // no line end, so no number.
+      write_place(28 + 31);
+      const std::string loc = test_support::read_file("N40W75.LOC");
+      test_support::write_file("N40W75.LOC", loc.substr(0, loc.size() - 4));
     } else if (c.damage == "delete") {
       platform::delete_file(c.file);
     } else if (c.damage == "cut") {
