@@ -36,6 +36,11 @@ inline constexpr int kSlowValues = 4;   // Mars to Pluto: every 8 hours
 inline constexpr int kFastPlanets = 3;  // Sun, Mercury, Venus
 inline constexpr int kSlowPlanets = 6;  // Mars, Jupiter, Saturn, Uranus, Neptune, Pluto
 inline constexpr int kRecordLines = 101;
+
+// The last day of the system's years (19YY). The date after it reads as
+// 1 January 1900, so no place file holds a day after it: a period that runs
+// on past it ends there.
+inline constexpr std::string_view kLastDayOfTheYears = "991231";
 inline constexpr int kHeaderLines = 7;
 
 struct PlaceFileHeader {

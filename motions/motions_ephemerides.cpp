@@ -35,14 +35,15 @@ std::vector<shared::DaylightRecord> daylight_records(platform::Screen& screen,
   return std::move(dates->records);
 }
 
-// The positions at local midnight ("0000", standard or daylight time) of
-// one date at the place; five progress dots during the houses, one after
-// the bodies.
+// The positions at local midnight (standard or daylight time) of one date
+// at the place: "0000" begins the date, "2400" ends it. Five progress dots
+// during the houses, one after the bodies.
 astro::Moment midnight_positions(platform::Screen& screen, const PlaceRecord& place,
-                                 const std::string& date, int daylight_flag) {
+                                 const std::string& date, std::string_view clock,
+                                 int daylight_flag) {
   const astro::Moment moment =
       astro::compute_moment({.date = date,
-                             .clock = "0000",
+                             .clock = clock,
                              .zone = text_value(place.zone),
                              .daylight_flag = daylight_flag,
                              .longitude = text_value(place.longitude),
@@ -98,18 +99,25 @@ void build_place_files(platform::Platform& p, const PlaceRecord& place, TimeEsti
   std::string running_date = place.start_date;
   for (int day = 0; day <= place.day_count; ++day) {
     screen.print(current_date);
-    const astro::Moment today = midnight_positions(screen, place, running_date,
-                                                   shared::daylight_flag(running_date, daylight));
+    // The midnight after the last day of the years is that day's 24:00 (the
+    // next date would read as 1900), and it ends the period.
+    const bool years_end = current_date == kLastDayOfTheYears;
+    const astro::Moment today =
+        years_end ? midnight_positions(screen, place, current_date, "2400",
+                                       shared::daylight_flag(current_date, daylight))
+                  : midnight_positions(screen, place, running_date, "0000",
+                                       shared::daylight_flag(running_date, daylight));
     if (day > 0) {
       const DayRecord record = make_day_record(previous, today);
       daily.write_record(record);
       lunar.add_day(current_date, record);
     }
     previous = today;
-    current_date = running_date;
     update_estimate(p, estimate);
-    running_date = astro::next_date(running_date);
     p.keyboard().serve_events();
+    if (years_end) break;
+    current_date = running_date;
+    running_date = astro::next_date(running_date);
   }
   lunar.finish_place(current_date);
 

@@ -444,6 +444,7 @@ PlannerFileResult build_planner_file(const std::string& name, LunarTexts& texts,
       write_transits(points, in_thousandths(record), out, progress);
     }
     progress.day_counted();
+    if (d == kLastDayOfTheYears) break;  // the place files end there
   }
   if (!out.close()) return {"build file " + planner_file + ","};
   return {};

@@ -146,6 +146,50 @@ motions::PlaceRecord philadelphia(int day_count) {
           .latitude = "40.00"};
 }
 
+// The day lines of a planner transit file.
+std::vector<std::string> day_lines(const std::string& file) {
+  std::vector<std::string> days;
+  for (const std::string& line : file_lines(file)) {
+    if (line.starts_with(":")) days.push_back(line.substr(1));
+  }
+  return days;
+}
+
+TEST_F(MotionsRun, PlannerPeriodsEndWithTheLastDayOf1999) {
+  struct Case {
+    const char* use_date;
+    const char* length;
+    std::size_t days;  // day lines and place records
+    const char* first_day;
+  } cases[] = {
+      {"9912", "M", 31, "991201"},
+      // Twelve months from June 1999 would run into a year read as 1900.
+      {"9906", "Y", 214, "990601"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    motions_fixture::write_subject("MARY", options(c.use_date, c.length));
+    platform::HeadlessPlatform p;
+    ASSERT_EQ(motions::run(p, kMarker), 0) << c.use_date;
+    const std::vector<std::string> days = day_lines("MARY.PLN");
+    ASSERT_EQ(days.size(), c.days) << c.use_date;
+    EXPECT_EQ(days.front(), c.first_day) << c.use_date;
+    EXPECT_EQ(days.back(), "991231") << c.use_date;
+    const std::vector<std::string> loc = file_lines("N40W75.LOC");
+    ASSERT_EQ(loc.size(), 7 + c.days * motions::kRecordLines) << c.use_date;
+    // The last record ends at 24:00 on 991231, not at a midnight of 1900.
+    const astro::Moment end = astro::compute_moment(
+        {.date = "991231", .clock = "2400", .zone = 5, .longitude = 75.00, .latitude = 40.00},
+        astro::Mode::motions);
+    EXPECT_NEAR(std::stod(record_line(loc, static_cast<int>(c.days), 50)),
+                end.longitude[astro::body::moon], 1e-4)
+        << c.use_date;
+    for (const std::string& line : file_lines("N40W75.VOC")) {
+      EXPECT_TRUE(line >= c.first_day) << c.use_date << ": " << line;
+    }
+  }
+}
+
 TEST_F(MotionsRun, DaylightTimeInBothSpringsOfAPeriod) {
   // One place from March 1991 to June 1992: daylight time from 910407 to
   // 911027 and again from 920405.
