@@ -185,7 +185,9 @@ PlannerUse read_planner_use(const std::string& name) {
 }
 
 void add_planner_to_places(const PlannerUse& use, std::vector<Place>& places) {
-  const int end_month = use.first_month + use.months;
+  // A length code that is none gives 0 months here but one month in the
+  // planner transit file, so the place covers at least that month.
+  const int end_month = use.first_month + std::max(use.months, 1);
   for (Place& place : places) {
     if (place.code != use.place_code) continue;
     place.first_month = std::min(place.first_month, use.first_month);

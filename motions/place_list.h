@@ -101,7 +101,8 @@ std::string degrees_text(int degrees);
 PlannerUse read_planner_use(const std::string& name);
 
 // Adds one planner to the places: the place with the same code (exact
-// text) widens its period, else a new place is added at the end.
+// text) widens its period, else a new place is added at the end. The period
+// covers at least the planner's first month, also for a length of 0.
 void add_planner_to_places(const PlannerUse& use, std::vector<Place>& places);
 
 // The eight lines of a place in "MOTIONS".

@@ -155,6 +155,20 @@ std::vector<std::string> day_lines(const std::string& file) {
   return days;
 }
 
+TEST_F(MotionsRun, ALengthCodeThatIsNoneGivesOneMonth) {
+  // natal checks the length only when an appointment book is wanted, so a
+  // record may hold P() or any text there.
+  for (const char* length : {"", "Z"}) {
+    SetUp();
+    motions_fixture::write_subject("MARY", options("9103", length));
+    platform::HeadlessPlatform p;
+    ASSERT_EQ(motions::run(p, kMarker), 0) << length;
+    const std::vector<std::string> days = day_lines("MARY.PLN");
+    ASSERT_EQ(days.size(), 31u) << length;
+    EXPECT_EQ(days.back(), "910331") << length;
+  }
+}
+
 TEST_F(MotionsRun, PlannerPeriodsEndWithTheLastDayOf1999) {
   struct Case {
     const char* use_date;

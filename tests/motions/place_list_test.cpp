@@ -122,6 +122,14 @@ TEST(PlaceList, AnEarlierPlannerMovesThePlaceStartBack) {
   ASSERT_EQ(places.size(), 1u);
   EXPECT_EQ(places[0].first_month, 1100);
   EXPECT_EQ(places[0].end_month, 1105);
+
+  // A length code that is none (0 months) still needs its first month: the
+  // planner transit file gives it one.
+  motions::PlannerUse no_length = later;
+  no_length.months = 0;
+  no_length.first_month = 1105;
+  motions::add_planner_to_places(no_length, places);
+  EXPECT_EQ(places[0].end_month, 1106);
 }
 
 TEST(PlaceList, BadInputGivesAClearFailureAndNoPlaceList) {
