@@ -259,6 +259,27 @@ class BufferedFile {
   std::string buffer_;
 };
 
+// Deletes the planner transit file unless it was written whole: a file cut
+// short by a damaged place file, a failed write or a cancelled run must not
+// be taken for a whole one by the builder.
+class UnfinishedFile {
+ public:
+  UnfinishedFile(BufferedFile& file, std::string name) : file_(file), name_(std::move(name)) {}
+  ~UnfinishedFile() {
+    if (finished_) return;
+    file_.close();
+    platform::delete_file(name_);
+  }
+  UnfinishedFile(const UnfinishedFile&) = delete;
+  UnfinishedFile& operator=(const UnfinishedFile&) = delete;
+  void finished() { finished_ = true; }
+
+ private:
+  BufferedFile& file_;
+  std::string name_;
+  bool finished_ = false;
+};
+
 // ---------------------------------------------------------------------------
 // The lunar event file, merged day by day
 
@@ -429,14 +450,10 @@ PlannerFileResult build_planner_file(const std::string& name, LunarTexts& texts,
                                           subject->first_month / 100, subject->birth_year);
   const int first_month = subject->first_month;
   const int last_month = last_month_of_use(first_month, subject->months);
+  UnfinishedFile unfinished(out, planner_file);
   DayRecord record;
   for (std::string d = header.start_date; month_of(d) <= last_month; d = astro::next_date(d)) {
-    if (place.read_record(record) != DailyPlaceFileReader::Status::ok) {
-      // A transit file cut short must not be taken for a whole one.
-      out.close();
-      platform::delete_file(planner_file);
-      return place_failure;
-    }
+    if (place.read_record(record) != DailyPlaceFileReader::Status::ok) return place_failure;
     if (month_of(d) >= first_month) {
       out.write_line(":" + d);
       lunar.write_day(d, out, texts);
@@ -447,6 +464,7 @@ PlannerFileResult build_planner_file(const std::string& name, LunarTexts& texts,
     if (d == kLastDayOfTheYears) break;  // the place files end there
   }
   if (!out.close()) return {"build file " + planner_file + ","};
+  unfinished.finished();
   return {};
 }
 

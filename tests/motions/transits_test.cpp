@@ -10,6 +10,7 @@
 
 #include "motions/daily_place_file.h"
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "test_support.h"
 
 namespace motions {
@@ -350,6 +351,22 @@ TEST_F(PlannerFiles, DamagedInputsNameTheirFile) {
   TransitProgress progress;
   EXPECT_EQ(build_planner_file("../MARY", texts, progress).failed_action, "read file ../MARY.NAT,")
       << "a name that would leave the directory";
+}
+
+TEST_F(PlannerFiles, ACancelledRunLeavesNoTransitFileCutShort) {
+  write_subject("MARY", "A,E,C(BRAVIK),I(9103),P(M)");
+  write_place(62);
+  write_events();
+  // The cancel prompt ends the program from a day's progress point.
+  struct Cancelled : TransitProgress {
+    int days = 0;
+    void day_counted() override {
+      if (++days == 40) throw platform::ProgramExit{0};
+    }
+  } progress;
+  LunarTexts texts;
+  EXPECT_THROW(build_planner_file("MARY", texts, progress), platform::ProgramExit);
+  EXPECT_FALSE(platform::file_exists("MARY.PLN"));
 }
 
 TEST_F(PlannerFiles, DailyPlaceFileReadsBackWhatWasWritten) {
