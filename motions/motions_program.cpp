@@ -108,6 +108,9 @@ int run(platform::Platform& p, const std::string& tail) {
   try {
     main_flow(p, estimate);
   } catch (const RunFailure& failure) {
+    // The work is over: on the failure screen ESC is a key like any other
+    // but ENTER and F1, and beeps instead of offering to cancel.
+    p.keyboard().unroute(platform::key::kEsc);
     shared::failure_screen(p, shared::Program::motions, failure.action);
     return 1;
   }

@@ -284,10 +284,13 @@ TEST_F(MotionsRun, FailuresEndTheRunOnTheFailureScreen) {
   for (const auto& c : cases) {
     SetUp();
     platform::delete_file(c.remove);
-    platform::HeadlessPlatform p("<ENTER>");
+    // ESC there beeps and leaves the screen as it is: the work is over.
+    platform::HeadlessPlatform p("<ESC><ENTER>");
     EXPECT_EQ(motions::run(p, kMarker), 1) << c.name;
     EXPECT_EQ(p.screen().text(9, 2, static_cast<int>(std::string(c.sentence).size())), c.sentence)
         << c.name;
+    EXPECT_EQ(p.sounds.log, std::vector<std::string>{"beep"}) << c.name;
+    EXPECT_EQ(p.screen().text(24, 1, platform::kCols), std::string(platform::kCols, ' ')) << c.name;
   }
 }
 
