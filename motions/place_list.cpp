@@ -91,6 +91,14 @@ void fail(std::string action) {
   throw RunFailure{std::move(action)};
 }
 
+// A name from a file as a failure shows it: one that is no file name may be
+// of any length, and the failure sentence must stay on the screen.
+std::string shown_name(std::string_view name) {
+  constexpr std::size_t kShownLength = 40;
+  if (name.size() <= kShownLength) return std::string(name);
+  return std::string(name.substr(0, kShownLength)) + "...";
+}
+
 // The subject record must still hold its chart block after the data block:
 // the planner transits read the natal points from it.
 void check_chart_block(platform::TextReader& record, const std::string& name) {
@@ -103,7 +111,7 @@ void check_chart_block(platform::TextReader& record, const std::string& name) {
 
 void check_file_name(const std::string& name, std::string_view what, const std::string& record) {
   if (!platform::is_dos_base_name(name))
-    fail("use the " + std::string(what) + " " + name + " of " + nat_file(record) +
+    fail("use the " + std::string(what) + " " + shown_name(name) + " of " + nat_file(record) +
          " as a file name,");
 }
 
@@ -180,7 +188,8 @@ PlannerUse read_planner_use(const std::string& name) {
   check_chart_block(record, name);
   check_file_name(use.holidays, "holidays name", name);
   if (!is_place_code(use.place_code) || !platform::is_dos_base_name(use.place_code))
-    fail("use the location code " + use.place_code + " of " + nat_file(name) + " as a file name,");
+    fail("use the location code " + shown_name(use.place_code) + " of " + nat_file(name) +
+         " as a file name,");
   return use;
 }
 
@@ -222,7 +231,7 @@ std::vector<std::string> planner_names() {
     // DOS finds a file whatever the case of its name; the files are upper case.
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (!platform::is_dos_base_name(name))
-      fail("use the planner name " + name + " as a file name,");
+      fail("use the planner name " + shown_name(name) + " as a file name,");
   }
   return std::move(*names);
 }

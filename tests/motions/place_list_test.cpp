@@ -149,8 +149,19 @@ TEST(PlaceList, BadInputGivesAClearFailureAndNoPlaceList) {
   const std::string bad_code = motions_fixture::subject_record(options("9103"), "..\\N40W75");
   const std::string bad_holidays =
       motions_fixture::subject_record("A,E,H(../HOL),I(9103),P(M)", "N40W75");
+  // Hostile names of any length are cut on the failure screen.
+  const std::string long_name = std::string(5000, 'A') + "\r\n";
+  const std::string long_name_action =
+      "use the planner name " + std::string(40, 'A') + "... as a file name,";
+  const std::string long_code =
+      motions_fixture::subject_record(options("9103"), "N40W75" + std::string(300, '0'));
+  const std::string long_code_action =
+      "use the location code N40W75" + std::string(34, '0') + "... of MARY.NAT as a file name,";
   const Case cases[] = {
       {"no planners list", nullptr, good.c_str(), "read file PLANNERS,"},
+      {"planner name of 5000 characters", long_name.c_str(), good.c_str(),
+       long_name_action.c_str()},
+      {"location code of 306 characters", "MARY\r\n", long_code.c_str(), long_code_action.c_str()},
       {"no subject record", "MARY\r\n", nullptr, "read file MARY.NAT,"},
       {"no chart block", "MARY\r\n", no_chart.c_str(), "read the natal chart in file MARY.NAT,"},
       {"no use date", "MARY\r\n", no_use_date.c_str(),
