@@ -142,10 +142,18 @@ int NatalRun::save(const City& birth, const City& planner) {
     s_.print(".");
     p_.keyboard().serve_events();
   };
+  // A chart or report that cannot be written puts the old record back.
+  RecordBackup old_record(subject.name);
   FileOutcome chart = compute_chart(subject.name, dot);
-  if (!chart.ok) return failed(chart.action);
+  if (!chart.ok) {
+    old_record.restore();
+    return failed(chart.action);
+  }
   FileOutcome report = NatalReport(record_file_name(subject.name), p_.clock().today(), dot);
-  if (!report.ok) return failed(report.action);
+  if (!report.ok) {
+    old_record.restore();
+    return failed(report.action);
+  }
   look_.use(s_, &Palette::highlight, &Palette::grey);
   return 0;
 }

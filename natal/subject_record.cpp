@@ -242,6 +242,34 @@ FileOutcome write_natals(const Subject& s) {
   return {};
 }
 
+RecordBackup::RecordBackup(const std::string& name)
+    : record_(record_file_name(name)), backup_(record_ + "~") {
+  // Nothing is touched for a name that would lead out of the directory.
+  if (!platform::is_dos_base_name(name) || !platform::delete_file(backup_)) return;
+  existed_ = platform::file_exists(record_);
+  std::error_code error;
+  if (existed_) std::filesystem::create_hard_link(record_, backup_, error);
+  kept_ = existed_ && !error;
+  usable_ = true;
+}
+
+RecordBackup::~RecordBackup() {
+  if (kept_) platform::delete_file(backup_);
+}
+
+void RecordBackup::restore() {
+  if (!usable_) return;
+  if (kept_) {
+    std::error_code error;
+    std::filesystem::rename(backup_, record_, error);
+    // When the record was never replaced, both names are the same file and
+    // the rename leaves the second name in place.
+    if (!error) kept_ = !platform::delete_file(backup_);
+  } else if (!existed_) {
+    platform::delete_file(record_);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Chart computation
 

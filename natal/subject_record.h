@@ -64,6 +64,29 @@ FileOutcome write_natals(const Subject& subject);
 // birth chart and writes lines 18 to 48. Calls `dot` seventeen times.
 FileOutcome compute_chart(const std::string& name, const ProgressDot& dot);
 
+// The record NAME.NAT as it stood before a save that writes a new chart and
+// report: a second name for the same file (it takes no room on the disk),
+// so that a save that fails halfway can put the old record back whole.
+class RecordBackup {
+ public:
+  explicit RecordBackup(const std::string& name);
+  ~RecordBackup();
+  RecordBackup(const RecordBackup&) = delete;
+  RecordBackup& operator=(const RecordBackup&) = delete;
+
+  // Puts the record back as it was; a record that did not exist before is
+  // removed. Where the file system has no second names, a record that
+  // existed is left as the save made it.
+  void restore();
+
+ private:
+  std::string record_;
+  std::string backup_;
+  bool usable_ = false;   // the name is a base name and no old backup is in the way
+  bool existed_ = false;  // the record was there before the save
+  bool kept_ = false;     // and has its second name
+};
+
 // True when the Koch house cusps exist for the subject's birth moment and
 // place (they do not near the poles).
 bool koch_cusps_exist(const Subject& subject);

@@ -387,5 +387,43 @@ TEST_F(SubjectRecord, FailuresAreReportedAndKeepWhatWasSaved) {
   EXPECT_EQ(read("MARY.NAT").size(), 271u);
 }
 
+TEST_F(SubjectRecord, FailedChartSavePutsTheOldRecordBack) {
+  const Lines old_record = mary_record(kOptions, kLine6, 271);
+  const Lines new_record = {"half a chart"};
+  auto leftovers = [] { return std::filesystem::exists("MARY.NAT~"); };
+
+  platform::write_lines("MARY.NAT", old_record);
+  {
+    RecordBackup backup("MARY");
+    std::filesystem::remove("MARY.NAT");  // the chart computation replaces the record
+    platform::write_lines("MARY.NAT", new_record);
+    backup.restore();
+  }
+  EXPECT_EQ(read("MARY.NAT"), old_record);
+  EXPECT_FALSE(leftovers());
+
+  {
+    RecordBackup backup("MARY");  // the save failed before the record was replaced
+    backup.restore();
+  }
+  EXPECT_EQ(read("MARY.NAT"), old_record);
+  EXPECT_FALSE(leftovers());
+
+  {
+    RecordBackup backup("MARY");  // a save that went through keeps the new record
+    std::filesystem::remove("MARY.NAT");
+    platform::write_lines("MARY.NAT", new_record);
+  }
+  EXPECT_EQ(read("MARY.NAT"), new_record);
+  EXPECT_FALSE(leftovers());
+
+  {
+    RecordBackup backup("JOHN");  // a new subject: a failed save leaves no record
+    platform::write_lines("JOHN.NAT", new_record);
+    backup.restore();
+  }
+  EXPECT_FALSE(std::filesystem::exists("JOHN.NAT"));
+}
+
 }  // namespace
 }  // namespace natal
