@@ -155,7 +155,10 @@ std::optional<TransitSubject> read_transit_subject(const std::string& file_name)
   if (first_month.size() != 4 || !all_digits(first_month)) return std::nullopt;
   subject.first_month = number_of(first_month);
 
-  const std::string_view birth_date = std::string_view(line(kBirthLine)).substr(0, 6);
+  // YYMMDD, or 19YYMMDD as records of earlier versions may hold it.
+  std::string_view birth_date = std::string_view(line(kBirthLine));
+  birth_date = birth_date.substr(0, birth_date.find(','));
+  if (birth_date.size() == 8 && birth_date.starts_with("19")) birth_date.remove_prefix(2);
   if (!is_date(birth_date)) return std::nullopt;
   subject.birth_year = number_of(birth_date.substr(0, 2));
 

@@ -364,6 +364,26 @@ TEST_F(PlannerFiles, DamagedInputsNameTheirFile) {
       << "a name that would leave the directory";
 }
 
+TEST_F(PlannerFiles, BirthDateWithItsFourDigitYear) {
+  write_place(62);
+  write_events();
+  const auto transits_with_birth_date = [](const std::string& date) {
+    write_subject("MARY", "A,E,C(BRAVIK),I(9103),P(M)");
+    std::vector<std::string> lines = read("MARY.NAT");
+    lines[2] = date + ",1200,5";
+    lines[24] = " 98.6 ";  // the natal Sun: Saturn at 100.5 is in orb only 1 degree on
+    EXPECT_TRUE(platform::write_lines("MARY.NAT", lines));
+    LunarTexts texts;
+    TransitProgress progress;
+    const PlannerFileResult result = build_planner_file("MARY", texts, progress);
+    return result.ok() ? read("MARY.PLN") : std::vector<std::string>{result.failed_action};
+  };
+  // Born in 1991 like the planner year: no precession. Read as born in
+  // 1919, the natal Sun would move on by 1 degree into Saturn's orb.
+  EXPECT_EQ(transits_with_birth_date("19910101"), transits_with_birth_date("910101"));
+  EXPECT_EQ(transits_with_birth_date("9101011"), std::vector<std::string>{"read file MARY.NAT,"});
+}
+
 TEST_F(PlannerFiles, ACancelledRunLeavesNoTransitFileCutShort) {
   write_subject("MARY", "A,E,C(BRAVIK),I(9103),P(M)");
   write_place(62);
