@@ -8,6 +8,9 @@
 namespace platform {
 
 std::optional<std::vector<std::string>> read_lines(const std::string& name) {
+  // Only a file holds lines: a pipe or a device of that name would wait for
+  // ever or never end.
+  if (!file_exists(name)) return std::nullopt;
   std::FILE* f = std::fopen(name.c_str(), "rb");
   if (!f) return std::nullopt;
   std::string data;

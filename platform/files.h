@@ -17,7 +17,8 @@ namespace platform {
 
 // The whole file as lines without their line ends (CR LF, a bare LF or a
 // lone CR). A last line without a line end is a line; a file that ends with
-// a line end has no empty line after it. Empty optional when the file cannot be read.
+// a line end has no empty line after it. Empty optional when the file cannot
+// be read, or the name is no plain file (a directory, a pipe, a device).
 std::optional<std::vector<std::string>> read_lines(const std::string& name);
 
 // Writes the lines, each ended by CR LF, into a new file (an existing one is

@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "test_support.h"
 
@@ -26,6 +29,11 @@ TEST(Files, LinesWithCrLfAndBareLf) {
   ASSERT_TRUE(platform::append_lines("C", {"next"}));
   EXPECT_EQ(read_file("C"), "open\r\nnext\r\n");
   EXPECT_FALSE(platform::read_lines("MISSING"));
+  // A pipe would wait for a writer for ever, a device might never end.
+  ASSERT_EQ(::mkfifo("PIPE", 0600), 0);
+  EXPECT_FALSE(platform::read_lines("PIPE"));
+  std::filesystem::create_symlink("/dev/zero", "ZEROS");
+  EXPECT_FALSE(platform::read_lines("ZEROS"));
   EXPECT_TRUE(platform::delete_file("B"));
   EXPECT_FALSE(platform::file_exists("B"));
 }
