@@ -462,15 +462,21 @@ PlannerFileResult build_planner_file(const std::string& name, LunarTexts& texts,
   const std::string place_file = subject->place_code + ".LOC";
   const std::string event_file = subject->place_code + ".VOC";
   const std::string planner_file = name + ".PLN";
-  const PlannerFileResult place_failure{"read file " + place_file + ","};
+  // A place file that cannot be read is reported; its lunar event file goes
+  // with it, so that the next run finds the place incomplete and builds it
+  // again instead of failing on the same damage.
+  const auto damaged_place = [&event_file](const std::string& file) -> PlannerFileResult {
+    platform::delete_file(event_file);
+    return {"read file " + file + ","};
+  };
   DailyPlaceFileReader place;
   PlaceFileHeader header;
   if (!place.open(place_file) || place.read_header(header) != DailyPlaceFileReader::Status::ok ||
       !is_date(header.start_date)) {
-    return place_failure;
+    return damaged_place(place_file);
   }
   LunarLines lunar;
-  if (!lunar.load(event_file)) return {"read file " + event_file + ","};
+  if (!lunar.load(event_file)) return damaged_place(event_file);
   BufferedFile out;
   if (!out.create(planner_file)) return {"build file " + planner_file + ","};
 
@@ -481,7 +487,9 @@ PlannerFileResult build_planner_file(const std::string& name, LunarTexts& texts,
   UnfinishedFile unfinished(out, planner_file);
   DayRecord record;
   for (std::string d = header.start_date; month_of(d) <= last_month; d = astro::next_date(d)) {
-    if (place.read_record(record) != DailyPlaceFileReader::Status::ok) return place_failure;
+    if (place.read_record(record) != DailyPlaceFileReader::Status::ok) {
+      return damaged_place(place_file);
+    }
     if (month_of(d) >= first_month) {
       out.write_line(":" + d);
       lunar.write_day(d, out, texts);

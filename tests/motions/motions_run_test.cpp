@@ -133,6 +133,25 @@ TEST_F(MotionsRun, AFileCutShortIsBuiltAgain) {
   EXPECT_EQ(test_support::read_file("N40W75.VOC"), voc);
 }
 
+TEST_F(MotionsRun, ADamagedDailyPlaceFileIsReportedThenBuiltAgain) {
+  {
+    platform::HeadlessPlatform p;
+    ASSERT_EQ(motions::run(p, kMarker), 0);
+  }
+  const std::string loc = test_support::read_file("N40W75.LOC");
+  // The header still matches the place, a record holds garbage.
+  std::string damaged = loc;
+  damaged.replace(damaged.size() / 2, 3, "x?x");
+  test_support::write_file("N40W75.LOC", damaged);
+  platform::HeadlessPlatform reported("<ENTER>");
+  EXPECT_EQ(motions::run(reported, kMarker), 1);
+  EXPECT_EQ(reported.screen().text(9, 2, 47), "I tried to read file N40W75.LOC, but it failed!");
+  EXPECT_FALSE(platform::file_exists("MARY.PLN"));
+  platform::HeadlessPlatform next;
+  ASSERT_EQ(motions::run(next, kMarker), 0);
+  EXPECT_EQ(test_support::read_file("N40W75.LOC"), loc);
+}
+
 // The place of the sample subject, as "MOTIONS" gives it back.
 motions::PlaceRecord philadelphia(int day_count) {
   return {.code = "N40W75",

@@ -357,6 +357,10 @@ TEST_F(PlannerFiles, DamagedInputsNameTheirFile) {
     LunarTexts texts;
     TransitProgress progress;
     EXPECT_EQ(build_planner_file("MARY", texts, progress).failed_action, c.action) << c.name;
+    // Without its lunar event file the next run builds the place again.
+    if (std::string_view(c.file).starts_with("N40W75")) {
+      EXPECT_FALSE(platform::file_exists("N40W75.VOC")) << c.name;
+    }
   }
   LunarTexts texts;
   TransitProgress progress;
