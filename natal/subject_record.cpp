@@ -9,6 +9,7 @@
 #include "astro/astronomy.h"
 #include "astro/number_text.h"
 #include "natal/field_checks.h"
+#include "natal/report.h"
 #include "platform/files.h"
 
 namespace natal {
@@ -17,7 +18,6 @@ namespace natal {
 // an older record's data block ends at line 15 (no zone on line 6, no
 // telephone lines).
 static constexpr std::size_t kDataLines = 17;
-static constexpr std::size_t kChartEnd = 48;
 
 // A single blank never equals a real signature: the next save computes the
 // chart again.
@@ -159,12 +159,13 @@ LoadStatus load_subject(const std::string& name, Subject& s, const AskZone& ask_
   for (std::string& line : s.carried) line = line_of(lines, next++);
 
   // An older record, an older line 6, another version or a record whose
-  // chart block was never finished gets a new chart at the next save.
+  // chart block was never finished or cannot be read gets a new chart at
+  // the next save (else a damaged chart block would be carried for ever).
   if (!current_record || !current_line6) {
     s.implications = kDefaultImplications;
     s.holidays = kDefaultHolidays;
   }
-  if (!current_record || !current_line6 || *version != kRecordVersion || lines.size() < kChartEnd)
+  if (!current_record || !current_line6 || *version != kRecordVersion || !read_birth_chart(lines))
     s.signature = kRecompute;
 
   s.loaded_name = name;

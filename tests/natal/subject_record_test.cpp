@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ Lines mary_record(const std::string& options, const std::string& line6, std::siz
                  "s3",
                  "s4",
                  "notes, too"};
+  // The chart block: numbers, as the chart computation writes them.
+  while (lines.size() < std::min<std::size_t>(total, 48)) lines.push_back(" 12.5 ");
   while (lines.size() < total) lines.push_back("line " + std::to_string(lines.size() + 1));
   return lines;
 }
@@ -95,7 +98,8 @@ TEST_F(SubjectRecord, LoadsTheOptionsLineAndTheDataBlock) {
   EXPECT_EQ(s.signature, "6212311730540.3675.28");
   EXPECT_EQ(s.home_phone, "555-1234");
   EXPECT_EQ(s.notes, "notes, too");
-  EXPECT_EQ(s.carried.front(), "line 18");
+  EXPECT_EQ(s.carried.front(), " 12.5 ");
+  EXPECT_EQ(s.carried[31], "line 49");
   EXPECT_EQ(s.carried.back(), "line 271");
 
   FormTexts shown = to_display(s);
@@ -201,6 +205,16 @@ TEST_F(SubjectRecord, RecomputesOtherVersionsAndUnfinishedCharts) {
     Subject s;
     load_subject("MARY", s, no_question());
     EXPECT_EQ(needs_new_chart(s), c.recompute) << c.options << " " << c.lines;
+  }
+
+  // A chart block that does not read as numbers is computed again.
+  for (std::size_t damaged : {18u, 30u, 48u}) {
+    Lines record = mary_record(kOptions, kLine6, 271);
+    record[damaged - 1] = "12,5";
+    platform::write_lines("MARY.NAT", record);
+    Subject s;
+    load_subject("MARY", s, no_question());
+    EXPECT_TRUE(needs_new_chart(s)) << "line " << damaged;
   }
 }
 
