@@ -289,16 +289,13 @@ class UnfinishedFile {
 class LunarLines {
  public:
   // Reads the whole file; false when it cannot be read, when it does not end
-  // with its end record, when another line is not "date,start,exact,end,code"
-  // with minutes and an event code, or when the dates go back.
+  // with its end record, or when another line is not
+  // "date,start,exact,end,code" with minutes and an event code.
   bool load(const std::string& file_name) {
     auto lines = platform::read_lines(file_name);
     if (!lines || lines->empty() || lines->back() != kLunarEndRecord) return false;
-    std::string_view previous_date;
     for (std::size_t i = 0; i + 1 < lines->size(); ++i) {
-      const std::string_view line = (*lines)[i];
-      if (!is_event_line(line) || line.substr(0, 6) < previous_date) return false;
-      previous_date = line.substr(0, 6);
+      if (!is_event_line((*lines)[i])) return false;
     }
     lines_ = std::move(*lines);
     return true;

@@ -311,7 +311,6 @@ TEST_F(PlannerFiles, DamagedInputsNameTheirFile) {
       {"missing place file", "delete", "N40W75.LOC", "read file N40W75.LOC,"},
       {"lunar event file without its end record", "cut", "N40W75.VOC", "read file N40W75.VOC,"},
       {"lunar event of no known code", "odd code", "N40W75.VOC", "read file N40W75.VOC,"},
-      {"lunar events out of date order", "order", "N40W75.VOC", "read file N40W75.VOC,"},
       {"end record before the events", "end first", "N40W75.VOC", "read file N40W75.VOC,"},
       {"subject record without its chart block", "no chart", "MARY.NAT", "read file MARY.NAT,"},
       {"subject record without a first month", "no use date", "MARY.NAT", "read file MARY.NAT,"},
@@ -341,9 +340,6 @@ TEST_F(PlannerFiles, DamagedInputsNameTheirFile) {
       ASSERT_TRUE(platform::write_lines("N40W75.VOC", {"910301,0,0437,0,L0P", "9912"}));
     } else if (c.damage == "odd code") {
       ASSERT_TRUE(platform::write_lines("N40W75.VOC", {"910301,0,0437,0,LVZ", "991299,0,0,0,0"}));
-    } else if (c.damage == "order") {
-      ASSERT_TRUE(platform::write_lines(
-          "N40W75.VOC", {"910302,0,0437,0,L0P", "910301,0,0437,0,L0P", "991299,0,0,0,0"}));
     } else if (c.damage == "end first") {
       ASSERT_TRUE(platform::write_lines(
           "N40W75.VOC", {"991299,0,0,0,0", "910301,0,0437,0,L0P", "991299,0,0,0,0"}));
