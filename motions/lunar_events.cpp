@@ -195,11 +195,11 @@ void LunarEvents::note_aspect(std::string_view date, std::string_view time) {
   const bool in_new_sign = ingress_time_ != kNoIngress && time > ingress_time_;
   const bool in_old_sign = ingress_time_ != kNoIngress && !in_new_sign;
   if (ingress_time_ == kNoIngress) {
-    if (key > before_.key()) {
-      before_ = {std::string(date), std::string(time)};
-    } else if (key > after_.key()) {
-      after_ = {std::string(date), std::string(time)};
-    }
+    // A day without ingress stays in one sign: an aspect earlier than the
+    // last one (the bodies are examined in their order, not by time) is no
+    // aspect after an ingress, and taking it for one would start the next
+    // sign's void period at it.
+    if (key > before_.key()) before_ = {std::string(date), std::string(time)};
   } else if (in_new_sign) {
     if (key > after_.key()) after_ = {std::string(date), std::string(time)};
   } else if (in_old_sign) {

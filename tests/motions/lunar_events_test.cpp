@@ -171,6 +171,29 @@ TEST(VoidOfCourse, LastAspectAndIngressOnOneDay) {
   EXPECT_EQ(events.last_aspect_after_ingress().key(), "9103120000");
 }
 
+TEST(VoidOfCourse, AnEarlierAspectOfADayWithoutIngressStaysInItsSign) {
+  CapturedLines sink;
+  LunarEvents events;
+  events.start_place("891111", sink);
+  const auto into_cancer = moon_entering(90, 300);
+  events.day_ingress("891111", into_cancer.first, into_cancer.second);
+  events.note_aspect("891111", "0600");
+  events.close_day();
+  // A day in Cancer: the bodies are examined in their order, not by time.
+  events.day_ingress("891112", into_cancer.second, into_cancer.second + 12);
+  events.note_aspect("891112", "1000");
+  events.note_aspect("891112", "0506");
+  events.close_day();
+  const auto into_leo = moon_entering(120, 926);
+  events.day_ingress("891113", into_leo.first, into_leo.second);
+  events.note_aspect("891113", "0210");
+  events.close_day();
+  EXPECT_EQ(sink.lines.back(), "891113,0210,0,0926,LVM");
+  // No aspect followed the ingress into Leo: a void period of Leo without
+  // aspects starts at the last aspect in Cancer, not at an earlier one.
+  EXPECT_EQ(events.last_aspect_before_ingress().key(), "8911130210");
+}
+
 // Three days from 910301: the Moon (34.3 to 70.3) meets the Sun at 1300 on
 // the first day, enters Gemini at 0200 on the third; Mercury is retrograde
 // on the second and third days. The other planets stay out of aspect.
