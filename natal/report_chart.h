@@ -23,7 +23,7 @@ struct ReportPoints {
 };
 
 // Cusps 7 to 12 opposite 1 to 6, the Ascendant and Midheaven from the cusps,
-// the Part of Fortune (Moon - Sun + Ascendant) and the south node.
+// the point of Fortune (Moon - Sun + Ascendant) and the south node.
 ReportPoints derive_points(const BirthChart& chart);
 
 // The points of one house in chart order; 0 marks an empty slot. A house has

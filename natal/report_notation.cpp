@@ -13,7 +13,7 @@ constexpr std::array<unsigned char, kPointCount> kPointGlyphs = {
     'V',                                               // Vertex
     166,                                               // Ascendant
     167,                                               // Midheaven
-    252,                                               // Part of Fortune
+    252,                                               // point of Fortune
     254,                                               // south node
 };
 

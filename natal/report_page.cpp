@@ -70,7 +70,7 @@ constexpr TemplateRow kTemplate[] = {
     {107, 107, 19, "218 196 194 196*12 194 196*2 191"},
 };
 
-// Planet table row labels, rows 1 to 16; the Part of Fortune's second word
+// Planet table row labels, rows 1 to 16; the point of Fortune's second word
 // stands on the closing line below it.
 constexpr std::array<std::string_view, 16> kRowLabels = {
     "SUN",          "MOON",         "MERCURY", "VENUS",  "MARS",      "JUPITER",
