@@ -55,16 +55,6 @@ std::optional<std::string> tag_value(const std::string& options, std::string_vie
   return options.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
-// The planner length from the options line with a comma put in front.
-int planner_months(const std::string& comma_options) {
-  if (comma_options.find(",F(R)") != std::string::npos) return 12;
-  const std::size_t at = comma_options.find(",P(");
-  if (at == std::string::npos) return 1;
-  const std::size_t code_at = at + 3;
-  if (code_at >= comma_options.size()) return 0;
-  return months_of_length_code(comma_options[code_at]);
-}
-
 // A location code of the form N40W75: a hemisphere letter, degrees, E or W,
 // degrees. Anything else would give meaningless coordinates.
 bool is_place_code(std::string_view code) {
@@ -130,6 +120,16 @@ int months_of_length_code(char code) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+int planner_months(std::string_view comma_options, int unknown_code_months) {
+  if (comma_options.find(",F(R)") != std::string_view::npos) return 12;
+  const std::size_t at = comma_options.find(",P(");
+  if (at == std::string_view::npos) return 1;
+  const std::size_t code_at = at + 3;
+  const int months =
+      code_at < comma_options.size() ? months_of_length_code(comma_options[code_at]) : 0;
+  return months > 0 ? months : unknown_code_months;
+}
+
 std::string start_date_of(int month_index) {
   int year = month_index / 12;
   int month = month_index % 12;
@@ -182,7 +182,7 @@ PlannerUse read_planner_use(const std::string& name) {
       use_date == std::string::npos ? "" : comma_options.substr(use_date + 3, 4);
   if (!is_use_date(yymm)) fail("read the planner options in file " + nat_file(name) + ",");
   use.first_month = month_index(whole_value(yymm.substr(0, 2)), whole_value(yymm.substr(2)));
-  use.months = planner_months(comma_options);
+  use.months = planner_months(comma_options, 0);
   use.holidays = tag_value(comma_options, ",H(").value_or("HOLIDAYS");
 
   check_chart_block(record, name);

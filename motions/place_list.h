@@ -76,6 +76,12 @@ constexpr int month_index(int year, int month) {
 // character not in that text.
 int months_of_length_code(char code);
 
+// The planner length from an options line with a comma put in front: 12
+// with ",F(R)", else the length code after ",P(" (1 month without one). A
+// code that is no length code counts `unknown_code_months`: the place list
+// takes 0 for it, the planner transit file 1.
+int planner_months(std::string_view comma_options, int unknown_code_months);
+
 // The start date YYMMDD of a month index: month 0 is December of the year
 // before (1104 gives 911201).
 std::string start_date_of(int month_index);

@@ -10,6 +10,7 @@
 #include "astro/astronomy.h"
 #include "motions/daily_place_file.h"
 #include "motions/lunar_events.h"
+#include "motions/place_list.h"
 #include "platform/files.h"
 
 namespace motions {
@@ -110,8 +111,6 @@ std::optional<double> longitude_in(std::string_view line) {
 // ---------------------------------------------------------------------------
 // The subject record: what the transits need of it
 
-constexpr std::string_view kLengthCodes = "M2Q456789..Y";  // position = months
-
 struct TransitSubject {
   std::string place_code;
   int months = 1;
@@ -121,16 +120,6 @@ struct TransitSubject {
   double cusp4 = 0;
   std::array<double, 10> longitudes{};  // Sun to Pluto
 };
-
-// Planner length: the character after ",P(" by its position in the length
-// codes (1 month for a character that is not one), 12 with ",F(R)".
-int planner_months(std::string_view options) {
-  if (options.find(",F(R)") != std::string_view::npos) return 12;
-  const std::size_t tag = options.find(",P(");
-  if (tag == std::string_view::npos || tag + 3 >= options.size()) return 1;
-  const std::size_t position = kLengthCodes.find(options[tag + 3]);
-  return position == std::string_view::npos ? 1 : static_cast<int>(position) + 1;
-}
 
 // Record lines (from 1) of the chart block that the transits use.
 constexpr std::size_t kOptionsLine = 2;
@@ -148,7 +137,7 @@ std::optional<TransitSubject> read_transit_subject(const std::string& file_name)
 
   TransitSubject subject;
   const std::string options = "," + line(kOptionsLine);
-  subject.months = planner_months(options);
+  subject.months = planner_months(options, 1);
   const std::size_t use = options.find(",I(");
   if (use == std::string::npos) return std::nullopt;
   const std::string_view first_month = std::string_view(options).substr(use + 3, 4);

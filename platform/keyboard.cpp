@@ -18,32 +18,29 @@ bool Keyboard::dispatch(Key k) {
   return true;
 }
 
-Key Keyboard::wait_key() {
+// The next key that is not routed (a routed one runs its handler instead):
+// first those held back at event points, then the source's.
+std::optional<Key> Keyboard::next_key(bool wait) {
   for (;;) {
+    std::optional<Key> k;
     if (!buffer_.empty()) {
-      Key k = buffer_.front();
+      k = buffer_.front();
       buffer_.pop_front();
-      if (!dispatch(k)) return k;
-      continue;
+    } else {
+      if (wait && idle_) idle_();
+      k = source_.next(wait);
+      if (!k) return std::nullopt;
     }
-    if (idle_) idle_();
-    auto k = source_.next(true);
-    if (k && !dispatch(*k)) return *k;
+    if (!dispatch(*k)) return k;
   }
 }
 
+Key Keyboard::wait_key() {
+  return *next_key(true);
+}
+
 std::optional<Key> Keyboard::poll_key() {
-  for (;;) {
-    if (!buffer_.empty()) {
-      Key k = buffer_.front();
-      buffer_.pop_front();
-      if (!dispatch(k)) return k;
-      continue;
-    }
-    auto k = source_.next(false);
-    if (!k) return std::nullopt;
-    if (!dispatch(*k)) return k;
-  }
+  return next_key(false);
 }
 
 void Keyboard::serve_events() {
@@ -75,17 +72,9 @@ void Keyboard::discard_waiting() {
 std::string Keyboard::read_line(Screen& screen, bool line_end) {
   std::string line;
   for (;;) {
-    if (idle_) idle_();
-    Key k;
-    if (!buffer_.empty()) {
-      k = buffer_.front();
-      buffer_.pop_front();
-    } else {
-      k = *source_.next(true);
-    }
     // A routed key runs its handler here too and the line goes on; inside
     // a handler (the cancel prompt's own answer) it is no text and dropped.
-    if (dispatch(k)) continue;
+    Key k = *next_key(true);
     if (k == key::kEnter) break;
     if (k == key::kBackspace) {
       if (!line.empty()) {

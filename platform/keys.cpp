@@ -53,13 +53,6 @@ std::size_t utf8_length(unsigned char b) {
   return 1;
 }
 
-char32_t decode(std::string_view s) {
-  auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
-  if (s.size() == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-  if (s.size() == 3) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-  return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-}
-
 }  // namespace
 
 std::vector<Key> parse_key_script(std::string_view script) {
@@ -97,7 +90,7 @@ std::vector<Key> parse_key_script(std::string_view script) {
       for (std::size_t k = 1; k < n; ++k)
         if ((static_cast<unsigned char>(script[i + k]) & 0xC0) != 0x80) valid = false;
       if (valid) {
-        unsigned char code = unicode_to_cp437(decode(script.substr(i, n)));
+        unsigned char code = unicode_to_cp437(decode_utf8(script.substr(i, n)));
         if (code != 0) keys.push_back(code);
         i += n;
         continue;

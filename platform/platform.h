@@ -73,6 +73,7 @@ class Keyboard {
 
  private:
   bool dispatch(Key k);
+  std::optional<Key> next_key(bool wait);
 
   KeySource& source_;
   std::function<void()> idle_;

@@ -145,6 +145,8 @@ class Screen {
 // The UTF-8 text of a code page 437 code, with the shapes of codes 1 to 31
 // and 127 to 255; code 0 shows as a blank.
 std::string_view cp437_to_utf8(unsigned char code);
+// The code point of one whole UTF-8 sequence of 1 to 4 bytes.
+char32_t decode_utf8(std::string_view sequence);
 // The code page 437 code of a Unicode character, or 0 when it has none.
 unsigned char unicode_to_cp437(char32_t c);
 
