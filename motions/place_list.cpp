@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "shared/planners.h"
+#include "shared/text.h"
 
 namespace motions {
 namespace {
@@ -36,8 +37,7 @@ int whole_value(std::string_view text) {
 
 // A line that is one number with blanks around it, as the chart block holds.
 bool is_number_line(std::string_view line) {
-  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  line = shared::trim(line);
   if (line.empty()) return false;
   double value = 0;
   const auto result = std::from_chars(line.data(), line.data() + line.size(), value);
@@ -108,7 +108,7 @@ void check_file_name(const std::string& name, std::string_view what, const std::
 }  // namespace
 
 double text_value(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  text = shared::trim_left(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -267,10 +267,7 @@ bool PlaceListReader::next(PlaceRecord& record) {
   if (next_line_ >= lines_.size()) return false;
   if (lines_.size() - next_line_ < kPlaceListLines) fail("read file MOTIONS,");
   const auto item = [this](std::size_t k) {
-    std::string_view text = lines_[next_line_ + k];
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return std::string(text);
+    return std::string(shared::trim(lines_[next_line_ + k]));
   };
   record.code = lines_[next_line_];
   record.holidays = lines_[next_line_ + 1];

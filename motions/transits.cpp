@@ -12,6 +12,7 @@
 #include "motions/lunar_events.h"
 #include "motions/place_list.h"
 #include "platform/files.h"
+#include "shared/text.h"
 
 namespace motions {
 namespace {
@@ -97,8 +98,7 @@ std::string minute_text(int minute) {
 }
 
 std::optional<double> longitude_in(std::string_view line) {
-  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  line = shared::trim(line);
   float value = 0;  // the subject record holds its chart in single precision
   const auto result = std::from_chars(line.data(), line.data() + line.size(), value);
   if (line.empty() || result.ec != std::errc() || result.ptr != line.data() + line.size() ||

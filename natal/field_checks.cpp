@@ -6,6 +6,7 @@
 
 #include "natal/subject_record.h"
 #include "platform/files.h"
+#include "shared/text.h"
 
 namespace natal {
 
@@ -37,16 +38,8 @@ static std::string upper(std::string_view s) {
   return out;
 }
 
-static std::string_view trim_left(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return s;
-}
-
-static std::string_view trim(std::string_view s) {
-  s = trim_left(s);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+using shared::trim;
+using shared::trim_left;
 
 static std::string padded(std::string_view s, std::size_t width) {
   std::string out(s.substr(0, width));

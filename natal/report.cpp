@@ -7,6 +7,7 @@
 #include "natal/report_page.h"
 #include "natal/report_reading.h"
 #include "platform/files.h"
+#include "shared/text.h"
 
 namespace natal {
 
@@ -18,10 +19,7 @@ constexpr int kFirstCuspLine = 19;
 constexpr int kFirstBodyLine = 25;
 
 std::string trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return std::string(shared::trim(text));
 }
 
 // The comma-separated fields of a line, the last one taking the rest of the

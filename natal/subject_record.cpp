@@ -11,6 +11,7 @@
 #include "natal/field_checks.h"
 #include "natal/report.h"
 #include "platform/files.h"
+#include "shared/text.h"
 
 namespace natal {
 
@@ -26,11 +27,7 @@ static constexpr std::string_view kRecompute = " ";
 // ---------------------------------------------------------------------------
 // Lines and items
 
-static std::string_view trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+using shared::trim;
 
 // The first `count` comma-separated items of a line (blanks around an item
 // dropped) and the rest of the line after the comma that ends the last one,

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/files.h"
+#include "shared/text.h"
 
 namespace shared {
 
@@ -27,9 +28,7 @@ std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_nam
     std::string line = reader.read_line();
     std::size_t comma = line.find(',');
     if (comma == std::string::npos) continue;
-    std::string date = line.substr(0, comma);
-    while (!date.empty() && date.front() == ' ') date.erase(0, 1);
-    while (!date.empty() && date.back() == ' ') date.pop_back();
+    std::string date(trim(std::string_view(line).substr(0, comma)));
     std::string description = line.substr(comma + 1);
     if (date.size() < 4 || !is_daylight_description(description)) continue;
     std::string month = date.substr(2, 2);
