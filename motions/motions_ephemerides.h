@@ -1,4 +1,4 @@
-// Part 1 of 2, the place ephemerides: for every place of "MOTIONS" whose
+// The first part ("part 1 of 2"), the place ephemerides: for every place of "MOTIONS" whose
 // files are not complete and unchanged, the positions at each local
 // midnight of its period, written as the daily place file `<code>.LOC`,
 // with the lunar events of the same days in `<code>.VOC`.

@@ -56,7 +56,7 @@ class TransitScreen : public TransitProgress {
   TimeEstimate& estimate_;
 };
 
-// Part 2 of 2: one planner transit file per planner of the list.
+// The second part ("part 2 of 2"): one planner transit file per planner of the list.
 void compute_planner_transits(platform::Platform& p, TimeEstimate& estimate) {
   LunarTexts texts;  // one set for the run: the phrase rotation runs on
   TransitScreen progress(p, estimate);

@@ -63,7 +63,7 @@ TEST_F(MotionsRun, OnePlannerOfOneMonthEndToEnd) {
   EXPECT_EQ(screen.text(24, 1, 64),
             " If you don't want to run this program now, press `ESC' to quit.");
   EXPECT_EQ(p.sounds.log.size(), 4u);
-  // Part 2 from the cleared work area: an empty line, the planner's own line,
+  // The second part from the cleared work area: an empty line, the planner's own line,
   // then its dates and dots.
   EXPECT_EQ(screen.text(4, 1, platform::kCols), "Building: MARY" + std::string(66, ' '));
   EXPECT_EQ(screen.text(5, 1, 6), "910301");
