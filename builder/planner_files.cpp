@@ -1,0 +1,11 @@
+#include "builder/build_context.h"
+
+namespace builder {
+
+std::string PlannerRun::output_name(int month) const {
+  std::string mm = std::to_string(month);
+  if (mm.size() < 2) mm = "0" + mm;
+  return subject.name + "." + subject.options.size_letter + mm;
+}
+
+}  // namespace builder
