@@ -9,3 +9,13 @@ std::string PlannerRun::output_name(int month) const {
 }
 
 }  // namespace builder
+
+namespace builder {
+
+// Placeholder until the planner pages are laid out: the records are read
+// through, so that a damaged file is still reported.
+void write_planner_files(PlannerRun& run) {
+  while (run.motions.next()) run.services.serve_events();
+}
+
+}  // namespace builder

@@ -34,3 +34,17 @@ HeadlessPlatform::HeadlessPlatform(std::string_view script)
       keyboard_model_(keys) {}
 
 }  // namespace platform
+
+namespace platform {
+
+CommandResult RecordingLauncher::run_command(const std::vector<std::string>& args,
+                                             const std::string& output_file) {
+  std::string line;
+  for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
+  if (!output_file.empty()) line += " > " + output_file;
+  commands.push_back(line);
+  if (run_commands) return platform::run_command(args, output_file);
+  return command_result;
+}
+
+}  // namespace platform

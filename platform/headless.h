@@ -53,10 +53,16 @@ class RecordingLauncher : public Launcher {
     commands.push_back(command_line);
     return shell_status;
   }
+  CommandResult run_command(const std::vector<std::string>& args,
+                            const std::string& output_file) override;
   std::vector<Start> starts;
-  std::vector<std::string> commands;
-  bool start_succeeds = false;  // as when the program is not there
+  std::vector<std::string> commands;  // shell lines and programs run, arguments joined by blanks
+  bool start_succeeds = false;        // as when the program is not there
   int shell_status = 0;
+  // Programs run with run_command are carried out for real when set;
+  // otherwise they are only recorded and give `command_result`.
+  bool run_commands = false;
+  CommandResult command_result{0, ""};
 };
 
 // Everything headless in one object, for tests:

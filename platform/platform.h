@@ -104,6 +104,19 @@ class Clock {
   virtual Date today() = 0;
 };
 
+// What a program run by Launcher::run_command did: its exit status (-1 when
+// it could not be started or did not exit normally) and what it printed that
+// did not go to the output file.
+struct CommandResult {
+  int status = -1;
+  std::string output;
+};
+
+// Runs args[0], looked up on the search path, with its standard input empty;
+// its standard output goes to `output_file` (created or replaced) when one is
+// named, and everything else it prints comes back in the result.
+CommandResult run_command(const std::vector<std::string>& args, const std::string& output_file);
+
 class Launcher {
  public:
   virtual ~Launcher() = default;
@@ -114,6 +127,10 @@ class Launcher {
   virtual bool start(const std::string& program, const std::string& tail) = 0;
   // Runs a command line through the command shell; its exit status.
   virtual int shell(const std::string& command_line) = 0;
+  // Runs a program found on the search path with these arguments, without a
+  // command shell, so that no argument is ever read as shell syntax.
+  virtual CommandResult run_command(const std::vector<std::string>& args,
+                                    const std::string& output_file) = 0;
 };
 
 class Platform {

@@ -1,9 +1,13 @@
 // The machine's own services: clock, program start, command shell, and the
 // choice between the terminal and the headless screen.
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -51,6 +55,47 @@ std::string resolve_program(const std::string& program) {
   return {};
 }
 
+CommandResult run_command(const std::vector<std::string>& args, const std::string& output_file) {
+  CommandResult result;
+  if (args.empty()) return result;
+  int out_pipe[2];
+  if (pipe(out_pipe) != 0) return result;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (output_file.empty())
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
+  posix_spawn_file_actions_addclose(&actions, out_pipe[1]);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  pid_t child = 0;
+  int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out_pipe[1]);
+  if (spawned == 0) {
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(out_pipe[0], buffer, sizeof buffer)) > 0)
+      result.output.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(out_pipe[0]);
+  if (spawned != 0) return result;
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return result;
+  }
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // A program that could not be found exits 127 from the spawned child.
+  return result;
+}
+
 namespace {
 
 class SystemClock : public Clock {
@@ -92,6 +137,10 @@ class SystemLauncher : public Launcher {
     if (after_) after_();
     if (status == -1) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  CommandResult run_command(const std::vector<std::string>& args,
+                            const std::string& output_file) override {
+    return platform::run_command(args, output_file);
   }
 
  private:

@@ -12,6 +12,7 @@ struct Options {
   bool monochrome = false;                // "/M"
   std::string archive_name = "PLANNERS";  // "/A:"
   std::string archiver = "LZH";           // "/Z:": ARC, LZH, ZIP or ZOO
+  bool archiver_given = false;            // the file holds "/Z:"
   std::string version_text;               // "/V:", read and ignored
 };
 
