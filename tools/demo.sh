@@ -12,9 +12,12 @@ rm -rf "$DEMO"
 mkdir -p "$DEMO"
 cd "$DEMO"
 cp "$ROOT/data/HOLIDAYS.DAT" .
+for f in "$ROOT"/data/forms/*.FRM "$BUILD"/data/*.DBP "$BUILD"/data/*.DBS; do
+  [ -f "$f" ] && cp "$f" .
+done
 [ -f "$ROOT/data/CITIES.DAT" ] && cp "$ROOT/data/CITIES.DAT" .
 # Installation options as the menu program writes them: no program directory.
-printf '/E:\r\n' > MORAVEL.OPT
+printf '/E:\r\n/Z:ZIP\r\n/A:PLANNERS\r\n' > MORAVEL.OPT
 
 echo "== natal: the sample subjects"
 for keys in "$ROOT"/tools/demo/*.keys; do
@@ -34,6 +37,15 @@ if [ -f PLANNERS.TXT ]; then
     echo "motions failed; its last screen:"; cat motions.screen; exit 1; }
   ls *.LOC *.VOC *.PLN 2>/dev/null | sed 's/^/   /'
   echo "   (last screen in motions.screen)"
+
+  echo "== builder: planner files and forecast reports into PLANNERS.ZIP"
+  # Any key but y answers a rebuild question with no; the demo starts empty.
+  "$BUILD/builder" "$MARKER" < /dev/null > builder.screen || {
+    echo "builder failed; its last screen:"; cat builder.screen; exit 1; }
+  if [ -f PLANNERS.ZIP ]; then
+    unzip -l PLANNERS.ZIP | sed 's/^/   /'
+  fi
+  echo "   (last screen in builder.screen)"
 fi
 
 echo
