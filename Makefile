@@ -1,7 +1,7 @@
 # The two commands of the README: `make demo` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: demo test deps release asan bench format clean
+.PHONY: demo test deps release asan bench fuzz format clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -24,8 +24,19 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORAVEL_TESTS=OFF -DMORAVEL_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
 
+# Each fuzz target for FUZZ_SECONDS from its seed corpus and what earlier
+# runs found (build/fuzz/corpus/); findings land in build/fuzz/fuzz-artifacts/.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORAVEL_FUZZ=ON -DMORAVEL_TESTS=OFF >/dev/null
+	cmake --build build/fuzz -j $(JOBS)
+	@failed=""; for t in build/fuzz/fuzz/fuzz_*; do n=$${t##*/fuzz_}; \
+	  echo "== fuzz_$$n for $(FUZZ_SECONDS) s"; \
+	  bash fuzz/run.sh $$t $$n $(FUZZ_SECONDS) $(CURDIR) $(CURDIR)/build/fuzz $(CURDIR)/build/fuzz/corpus/$$n || failed="$$failed $$n"; \
+	done; [ -z "$$failed" ] || { echo "findings in:$$failed (see build/fuzz/fuzz-artifacts/)"; exit 1; }
+
 format:
-	find platform shared astro natal motions builder tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find platform shared astro natal motions builder tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build demo

@@ -171,7 +171,7 @@ std::optional<MotionsRecord> MotionsDayFile::next() {
 HolidayCursor::HolidayCursor(const std::string& holidays_name) {
   const std::string action = "read the " + holidays_name + ".DAT holidays file";
   if (!platform::is_dos_base_name(holidays_name)) throw BuildFailure{action};
-  auto lines = platform::read_lines(holidays_name + ".DAT");
+  auto lines = platform::read_lines(shared::holidays_file_name(holidays_name));
   if (!lines) throw BuildFailure{action};
   for (const std::string& line : *lines) {
     std::size_t comma = line.find(',');

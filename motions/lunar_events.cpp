@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "astro/astronomy.h"
+#include "platform/files.h"
 
 namespace motions {
 namespace {
@@ -56,27 +57,54 @@ std::string time_text(int minutes) {
   return text.substr(text.size() - 4);
 }
 
+namespace {
+
+bool all_digits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool is_minutes(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  return text.size() <= 4 && all_digits(text);
+}
+
+bool is_event_code(std::string_view code) {
+  if (code.size() != 3 || kSignLetters.find(code[2]) == std::string_view::npos) return false;
+  if (code[0] == 'L')
+    return code[1] == 'V' || kPhaseSymbols.find(code[1]) != std::string_view::npos;
+  return code[0] == 'M' && (code[1] == 'R' || code[1] == 'D');
+}
+
+}  // namespace
+
+bool is_lunar_event_line(std::string_view line) {
+  std::array<std::string_view, 5> fields;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const std::size_t comma = line.find(',');
+    if ((comma == std::string_view::npos) != (k + 1 == fields.size())) return false;
+    fields[k] = line.substr(0, comma);
+    line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
+  }
+  return fields[0].size() == 6 && all_digits(fields[0]) && is_minutes(fields[1]) &&
+         is_minutes(fields[2]) && is_minutes(fields[3]) && is_event_code(fields[4]);
+}
+
+std::optional<std::vector<std::string>> read_lunar_event_file(const std::string& file_name) {
+  auto lines = platform::read_lines(file_name);
+  if (!lines || lines->size() < 2 || lines->back() != kLunarEndRecord) return std::nullopt;
+  lines->pop_back();
+  std::string_view previous_date;
+  for (const std::string& line : *lines) {
+    if (!is_lunar_event_line(line)) return std::nullopt;
+    const std::string_view date = std::string_view(line).substr(0, 6);
+    if (date < previous_date) return std::nullopt;
+    previous_date = date;
+  }
+  return lines;
+}
+
 bool lunar_event_file_complete(const std::string& file_name) {
-  std::FILE* file = std::fopen(file_name.c_str(), "rb");
-  if (file == nullptr) return false;
-  // The end record and at most one line end.
-  constexpr long kTail = static_cast<long>(kLunarEndRecord.size()) + 2;
-  std::string tail;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    const long length = size < kTail ? size : kTail;
-    if (length > 0 && std::fseek(file, size - length, SEEK_SET) == 0) {
-      tail.resize(static_cast<std::size_t>(length));
-      tail.resize(std::fread(tail.data(), 1, tail.size(), file));
-    }
-  }
-  std::fclose(file);
-  if (tail.ends_with("\r\n")) {
-    tail.resize(tail.size() - 2);
-  } else if (tail.ends_with('\n')) {
-    tail.pop_back();
-  }
-  return tail.ends_with(kLunarEndRecord);
+  return read_lunar_event_file(file_name).has_value();
 }
 
 void LunarEvents::start_place(std::string_view start_date, LineSink& sink) {

@@ -21,8 +21,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "motions/daily_place_file.h"
 #include "platform/files.h"
@@ -59,9 +61,22 @@ class FileLineSink : public LineSink {
 // Minutes after local midnight as four digits: 437 gives "0437".
 std::string time_text(int minutes);
 
-// True when the lunar event file ends with the end record: its last 14
-// characters before the final line end are "991299,0,0,0,0". False when the
-// file cannot be read. A file cut short by a cancelled run fails the test.
+// True when the line is a lunar event record "date,start,exact,end,code":
+// a YYMMDD date, three minute fields as the file holds them ("0", "-1",
+// "-001", "1441", "0437") and an event code: a phase ("L" + phase symbol),
+// void of course ("LV"), Mercury retrograde ("MR") or turning direct
+// ("MD"), each followed by a sign letter.
+bool is_lunar_event_line(std::string_view line);
+
+// The event records of a whole lunar event file, without its end record:
+// every line but the last is an event record, in date order, there is at
+// least one (a place's period always has its phases and void periods), and
+// the last line is the end record. Empty optional when the file cannot be
+// read or is no whole file: cut short by a cancelled run, damaged, or
+// emptied of its events.
+std::optional<std::vector<std::string>> read_lunar_event_file(const std::string& file_name);
+
+// True when read_lunar_event_file takes the file for whole.
 bool lunar_event_file_complete(const std::string& file_name);
 
 // A date-time pair of the void-of-course bookkeeping; pairs compare as the

@@ -31,18 +31,42 @@ std::string nat_file(const std::string& name) {
   return name + ".NAT";
 }
 
+// The leading number of a text rounded to a whole number; a number past
+// the whole numbers counts as the nearest one there is.
 int whole_value(std::string_view text) {
-  return static_cast<int>(std::nearbyint(text_value(text)));
+  constexpr double kMost = 1e9;
+  return static_cast<int>(std::nearbyint(std::clamp(text_value(text), -kMost, kMost)));
 }
 
-// A line that is one number with blanks around it, as the chart block holds.
-bool is_number_line(std::string_view line) {
+// The value of a text that is one finite number with blanks around it, as
+// the chart block and the place list hold them; empty optional for anything
+// else ("nan", "inf", a number too large for a double, other characters).
+std::optional<double> number_in(std::string_view line) {
   line = shared::trim(line);
-  if (line.empty()) return false;
+  if (line.empty()) return std::nullopt;
   double value = 0;
   const auto result = std::from_chars(line.data(), line.data() + line.size(), value);
-  return result.ec == std::errc() && result.ptr == line.data() + line.size();
+  if (result.ec != std::errc() || result.ptr != line.data() + line.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
 }
+
+bool is_number_line(std::string_view line) {
+  return number_in(line).has_value();
+}
+
+// A number of at most `limit` either way: a zone in hours (24), a longitude
+// (360) or a latitude (90) in degrees. A value past it (1e300) would fill
+// the place files with positions that are no numbers.
+bool is_within(std::string_view text, double limit) {
+  const std::optional<double> value = number_in(text);
+  return value && std::fabs(*value) <= limit;
+}
+constexpr double kMostZoneHours = 24;
+constexpr double kMostLongitude = 360;
+constexpr double kMostLatitude = 90;
+// The days of a place's period: at most every month of the system's years.
+constexpr int kMostDays = 100 * 12 * kDaysPerMonth;
 
 // The value of a tag such as ",H(" in the options line with a comma put in
 // front: from after the "(" to the next ")". Empty optional when the tag is
@@ -55,8 +79,9 @@ std::optional<std::string> tag_value(const std::string& options, std::string_vie
   return options.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
-// A location code of the form N40W75: a hemisphere letter, degrees, E or W,
-// degrees. Anything else would give meaningless coordinates.
+// A location code of the form N40W75: a hemisphere letter, degrees of
+// latitude (0 to 90), E or W, degrees of longitude (0 to 180). Anything else
+// would give meaningless coordinates.
 bool is_place_code(std::string_view code) {
   if (code.size() < 4 || (code[0] != 'N' && code[0] != 'S')) return false;
   std::size_t letter = code.find_first_of("EW", 1);
@@ -64,7 +89,8 @@ bool is_place_code(std::string_view code) {
   for (std::size_t i = 1; i < code.size(); ++i) {
     if (i != letter && (code[i] < '0' || code[i] > '9')) return false;
   }
-  return true;
+  return is_within(code.substr(1, letter - 1), kMostLatitude) &&
+         is_within(code.substr(letter + 1), 180);
 }
 
 // The first month of use, YYMM: without it the period would be meaningless.
@@ -181,6 +207,8 @@ PlannerUse read_planner_use(const std::string& name) {
   const std::string yymm =
       use_date == std::string::npos ? "" : comma_options.substr(use_date + 3, 4);
   if (!is_use_date(yymm)) fail("read the planner options in file " + nat_file(name) + ",");
+  if (!is_within(use.zone, kMostZoneHours))
+    fail("read the planner zone in file " + nat_file(name) + ",");
   use.first_month = month_index(whole_value(yymm.substr(0, 2)), whole_value(yymm.substr(2)));
   use.months = planner_months(comma_options, 0);
   use.holidays = tag_value(comma_options, ",H(").value_or("HOLIDAYS");
@@ -282,7 +310,9 @@ bool PlaceListReader::next(PlaceRecord& record) {
   // The codes and names become file names: a damaged list must not name
   // files outside the current directory.
   if (!platform::is_dos_base_name(record.code) || !platform::is_dos_base_name(record.holidays) ||
-      record.start_date.size() != 6 || record.day_count < 0)
+      record.start_date.size() != 6 || record.day_count < 0 || record.day_count > kMostDays ||
+      !is_within(record.zone, kMostZoneHours) || !is_within(record.longitude, kMostLongitude) ||
+      !is_within(record.latitude, kMostLatitude))
     fail("read file MOTIONS,");
   return true;
 }

@@ -277,15 +277,10 @@ class UnfinishedFile {
 
 class LunarLines {
  public:
-  // Reads the whole file; false when it cannot be read, when it does not end
-  // with its end record, or when another line is not
-  // "date,start,exact,end,code" with minutes and an event code.
+  // Reads the whole file; false when it is no whole lunar event file.
   bool load(const std::string& file_name) {
-    auto lines = platform::read_lines(file_name);
-    if (!lines || lines->empty() || lines->back() != kLunarEndRecord) return false;
-    for (std::size_t i = 0; i + 1 < lines->size(); ++i) {
-      if (!is_event_line((*lines)[i])) return false;
-    }
+    auto lines = read_lunar_event_file(file_name);
+    if (!lines) return false;
     lines_ = std::move(*lines);
     return true;
   }
@@ -302,33 +297,6 @@ class LunarLines {
   }
 
  private:
-  // "0", "-1", "-001", "1441", "0437": minutes as the event file holds them.
-  static bool is_minutes(std::string_view text) {
-    if (text.starts_with('-')) text.remove_prefix(1);
-    return text.size() <= 4 && all_digits(text);
-  }
-
-  // A phase ("L" + phase symbol), void of course ("LV"), Mercury retrograde
-  // ("MR") or turning direct ("MD"), each followed by a sign letter.
-  static bool is_event_code(std::string_view code) {
-    if (code.size() != 3 || kSignLetters.find(code[2]) == std::string_view::npos) return false;
-    if (code[0] == 'L')
-      return code[1] == 'V' || kPhaseSymbols.find(code[1]) != std::string_view::npos;
-    return code[0] == 'M' && (code[1] == 'R' || code[1] == 'D');
-  }
-
-  static bool is_event_line(std::string_view line) {
-    std::array<std::string_view, 5> fields;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-      const std::size_t comma = line.find(',');
-      if ((comma == std::string_view::npos) != (k + 1 == fields.size())) return false;
-      fields[k] = line.substr(0, comma);
-      line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
-    }
-    return is_date(fields[0]) && is_minutes(fields[1]) && is_minutes(fields[2]) &&
-           is_minutes(fields[3]) && is_event_code(fields[4]);
-  }
-
   // The considerations text of a phase or a void-of-course line; Mercury
   // lines carry none.
   static std::string text_for(std::string_view line, LunarTexts& texts) {

@@ -1,6 +1,7 @@
 #include "natal/subject_record.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -288,6 +289,12 @@ static double number_of(const std::string& text) {
   return std::strtod(text.c_str(), nullptr);
 }
 
+// True when the text reads as a finite number of at most `limit` either way.
+static bool in_range(const std::string& text, double limit) {
+  const double value = number_of(text);
+  return std::isfinite(value) && std::fabs(value) <= limit;
+}
+
 static astro::Moment birth_moment(const BirthData& birth, const astro::ProgressDot& dot) {
   astro::MomentInput input{.date = birth.date,
                            .clock = birth.time,
@@ -332,6 +339,11 @@ FileOutcome compute_chart(const std::string& name, const ProgressDot& dot) {
   Items place_items = split_items(line_of(hand_over, 5), 2);
   BirthData birth{time_items.item[0], time_items.item[1], time_items.item[2], place_items.item[0],
                   place_items.item[1]};
+
+  // Birth data that are no numbers in their ranges (a hand-edited "nan" or
+  // "1e300") would fill the chart with values that are no numbers.
+  if (!in_range(birth.zone, 24) || !in_range(birth.longitude, 180) || !in_range(birth.latitude, 90))
+    return failed("read file " + natals + ",");
 
   std::vector<std::string> lines = {line_of(hand_over, 2), line_of(hand_over, 3)};
   lines.push_back(birth.date + "," + birth.time + "," + birth.zone);

@@ -1,8 +1,13 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 
 namespace platform {
@@ -51,22 +56,39 @@ bool write_lines(const std::string& name, const std::vector<std::string>& lines)
   return write_all(name, "w", lines);
 }
 
-// True when the file's last byte is no line end: its last line is still
-// open, and an appended line would be joined to it.
-static bool ends_inside_a_line(const std::string& name) {
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) return false;
-  int last = EOF;
-  if (std::fseek(f, -1, SEEK_END) == 0) last = std::fgetc(f);
-  std::fclose(f);
-  return last != EOF && last != '\n' && last != '\r';
-}
-
+// The whole addition goes to the file in one write; a write that fails
+// halfway (a full disk) is cut back off, so the file never keeps half a
+// line that the next reader would take for a whole one.
 bool append_lines(const std::string& name, const std::vector<std::string>& lines) {
-  if (!ends_inside_a_line(name)) return write_all(name, "a", lines);
-  std::vector<std::string> after_line_end = {""};
-  after_line_end.insert(after_line_end.end(), lines.begin(), lines.end());
-  return write_all(name, "a", after_line_end);
+  int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  const off_t size = info.st_size;
+  // A last line without its line end is ended first, or the first appended
+  // line would be joined to it.
+  std::string text;
+  char last = '\n';
+  if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) last = '\n';
+  if (last != '\n' && last != '\r') text = "\r\n";
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  std::size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  bool ok = written == text.size();
+  if (!ok && ::ftruncate(fd, size) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  return ok;
 }
 
 bool file_exists(const std::string& name) {

@@ -13,12 +13,20 @@ static bool is_daylight_description(std::string text) {
   return text.find("DAYLIGHT") != std::string::npos;
 }
 
+std::string holidays_file_name(std::string_view holidays_name) {
+  std::string as_given = std::string(holidays_name) + ".DAT";
+  if (platform::file_exists(as_given)) return as_given;
+  std::string upper(holidays_name);
+  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper + ".DAT";
+}
+
 std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_name,
                                                  std::string_view period_start) {
   // The name comes from a subject record: only a base name in the current
   // directory is opened.
   platform::TextReader reader;
-  if (!platform::is_dos_base_name(holidays_name) || !reader.open(holidays_name + ".DAT"))
+  if (!platform::is_dos_base_name(holidays_name) || !reader.open(holidays_file_name(holidays_name)))
     return std::nullopt;
   DaylightDates dates;
   bool start_after = false, end_after = false;

@@ -24,8 +24,14 @@ struct DaylightDates {
   std::vector<DaylightRecord> records;  // every daylight record, in file order
 };
 
-// Reads every record of `holidays_name` + ".DAT". Empty optional when the
-// file cannot be opened or the name is no DOS base name.
+// The file that holds the holidays of `holidays_name`: the name as given
+// + ".DAT" when that file exists, else the name in capitals + ".DAT" (the
+// suite's files are upper case, and a name typed in lower case must find
+// them on a file system that tells cases apart).
+std::string holidays_file_name(std::string_view holidays_name);
+
+// Reads every record of the holidays file of `holidays_name`. Empty
+// optional when the file cannot be opened or the name is no DOS base name.
 std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_name,
                                                  std::string_view period_start);
 

@@ -183,6 +183,8 @@ TEST(HolidayCursor, OneTextPerDayInStepWithTheDays) {
   EXPECT_EQ(cursor.text_for(day("911231")), "");  // past the end of the file
   EXPECT_THROW(builder::HolidayCursor("MISSING"), BuildFailure);
   EXPECT_THROW(builder::HolidayCursor("../HOL"), BuildFailure);
+  // A name typed in lower case finds the upper-case file.
+  EXPECT_EQ(builder::HolidayCursor("hol").text_for(day("910704")), "Independence");
 }
 
 TEST(Subject, ReadFromItsRecord) {

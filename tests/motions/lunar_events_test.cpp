@@ -243,7 +243,11 @@ TEST(LunarEventFile, CompletenessTest) {
   };
   const Case cases[] = {
       {"whole file", "910301,0,0437,0,L0P\r\n991299,0,0,0,0\r\n", true},
-      {"end record without line end", "991299,0,0,0,0", true},
+      {"end record without line end", "910301,0,0437,0,L0P\r\n991299,0,0,0,0", true},
+      {"events deleted, end record left", "991299,0,0,0,0\r\n", false},
+      {"a damaged event", "910301,0,04x7,0,L0P\r\n991299,0,0,0,0\r\n", false},
+      {"events out of date order", "910302,0,0437,0,L0P\r\n910301,0,0,0,LVA\r\n991299,0,0,0,0\r\n",
+       false},
       {"cut short by a cancelled run", "910301,0,0437,0,L0P\r\n9912", false},
       {"last event without end record", "910301,0,0437,0,L0P\r\n", false},
       {"empty line after the end record", "991299,0,0,0,0\r\n\r\n", false},

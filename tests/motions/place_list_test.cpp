@@ -109,6 +109,30 @@ TEST(PlaceList, PlannersOfOnePlaceShareOnePeriod) {
   EXPECT_FALSE(reader.next(record));
 }
 
+TEST(PlaceList, ADamagedPlaceListIsRefused) {
+  const std::vector<std::string> good = {"N40W75", "HOLIDAYS", "PHILADELPHIA, PA", " 31",
+                                         "920101", "5",        " 75.00",           " 40.00"};
+  struct Case {
+    std::size_t line;  // from 0
+    const char* text;
+  };
+  const Case cases[] = {
+      {3, "-9201020101"},  // a day count past the whole numbers (found by fuzzing)
+      {3, "99999999999"}, {3, "-5"},  {5, "1e300"}, {5, "nan"},
+      {6, "1e300"},       {7, "inf"}, {7, "91.00"},
+  };
+  for (const auto& c : cases) {
+    test_support::TempDir dir;
+    std::vector<std::string> lines = good;
+    lines[c.line] = c.text;
+    platform::write_lines("MOTIONS", lines);
+    motions::PlaceListReader reader;
+    reader.open();
+    motions::PlaceRecord record;
+    EXPECT_EQ(failure_of([&] { reader.next(record); }), "read file MOTIONS,") << c.text;
+  }
+}
+
 TEST(PlaceList, AnEarlierPlannerMovesThePlaceStartBack) {
   std::vector<motions::Place> places;
   motions::PlannerUse later, earlier;
@@ -157,8 +181,22 @@ TEST(PlaceList, BadInputGivesAClearFailureAndNoPlaceList) {
       motions_fixture::subject_record(options("9103"), "N40W75" + std::string(300, '0'));
   const std::string long_code_action =
       "use the location code N40W75" + std::string(34, '0') + "... of MARY.NAT as a file name,";
+  // Numbers that are none would fill the place files with positions that
+  // are no numbers.
+  const std::string huge_zone = motions_fixture::subject_record(
+      options("9103"), "N40W75", "1e300,75.10,40.00,PHILADELPHIA, PA");
+  const std::string nan_zone = motions_fixture::subject_record(options("9103"), "N40W75",
+                                                               "nan,75.10,40.00,PHILADELPHIA, PA");
+  std::string nan_chart = good;
+  nan_chart.replace(nan_chart.find(" 7.25 "), 6, " nan ");
+  const std::string past_pole = motions_fixture::subject_record(options("9103"), "N91W75");
   const Case cases[] = {
       {"no planners list", nullptr, good.c_str(), "read file PLANNERS,"},
+      {"zone 1e300", "MARY\r\n", huge_zone.c_str(), "read the planner zone in file MARY.NAT,"},
+      {"zone nan", "MARY\r\n", nan_zone.c_str(), "read the planner zone in file MARY.NAT,"},
+      {"chart number nan", "MARY\r\n", nan_chart.c_str(), "read the natal chart in file MARY.NAT,"},
+      {"latitude past the pole", "MARY\r\n", past_pole.c_str(),
+       "use the location code N91W75 of MARY.NAT as a file name,"},
       {"planner name of 5000 characters", long_name.c_str(), good.c_str(),
        long_name_action.c_str()},
       {"location code of 306 characters", "MARY\r\n", long_code.c_str(), long_code_action.c_str()},
@@ -189,7 +227,8 @@ TEST(PlaceList, AtMost99Planners) {
   std::string planners;
   for (int i = 0; i < 99; ++i) {
     const std::string name = "P" + std::to_string(i);
-    write_subject(name, options("9103"), "N" + std::to_string(i) + "W75");
+    write_subject(name, options("9103"),
+                  "N" + std::to_string(i % 90) + "W" + std::to_string(75 + i / 90));
     planners += name + "\r\n";
   }
   write_planners(planners);

@@ -382,6 +382,21 @@ TEST_F(SubjectRecord, FailuresAreReportedAndKeepWhatWasSaved) {
   EXPECT_EQ(wrong.action, "find MARY.NAT on line 1 of file NATALS,");
   EXPECT_FALSE(platform::file_exists("MARY.NAT"));
 
+  // Birth data that are no numbers in their range never become a chart.
+  Lines mary = {"MARY.NAT"};
+  mary.insert(mary.end(), block.begin(), block.end());
+  for (const char* zone : {"nan", "1e300", "-inf"}) {
+    Lines hand_over = mary;
+    hand_over[3] = block[2].substr(0, block[2].rfind(',') + 1) + zone;
+    platform::write_lines("NATALS", hand_over);
+    EXPECT_EQ(compute_chart("MARY", {}).action, "read file NATALS,") << zone;
+    EXPECT_FALSE(platform::file_exists("MARY.NAT")) << zone;
+  }
+  Lines far_east = mary;
+  far_east[4] = "1e300" + block[3].substr(block[3].find(','));
+  platform::write_lines("NATALS", far_east);
+  EXPECT_EQ(compute_chart("MARY", {}).action, "read file NATALS,");
+
   // A NATALS that cannot be deleted, and a record that cannot be written.
   std::filesystem::remove("NATALS");
   std::filesystem::create_directories("NATALS/x");

@@ -1,8 +1,10 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "test_support.h"
@@ -36,6 +38,25 @@ TEST(Files, LinesWithCrLfAndBareLf) {
   EXPECT_FALSE(platform::read_lines("ZEROS"));
   EXPECT_TRUE(platform::delete_file("B"));
   EXPECT_FALSE(platform::file_exists("B"));
+}
+
+// A disk that fills up during an append (here: a file size limit a few bytes
+// past the file) must not leave half a line at the end of the file.
+TEST(Files, AppendThatFailsHalfwayTakesItsPartBack) {
+  TempDir dir;
+  const std::string before = "40N34 75W10 5     PHILADELPHIA, PA\r\nno line end";
+  write_file("CITIES.DAT", before);
+  rlimit old_limit;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = old_limit;
+  limit.rlim_cur = before.size() + 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  bool appended = platform::append_lines("CITIES.DAT", {"41N00 76W00 5     A NEW PLACE"});
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(appended);
+  EXPECT_EQ(read_file("CITIES.DAT"), before);
 }
 
 TEST(Files, ItemsByTheListRules) {

@@ -58,6 +58,18 @@ TEST(Daylight, ReadsEveryRecordOfTheFile) {
   EXPECT_FALSE(shared::read_daylight_dates("sub/HOL", "910101"));  // only the current directory
 }
 
+TEST(Daylight, HolidaysNameLookedUpAsGivenThenInCapitals) {
+  test_support::TempDir dir;
+  test_support::write_file("HOL.DAT", "910407,Daylight saving time begins\r\n");
+  test_support::write_file("mine.DAT", "");
+  EXPECT_EQ(shared::holidays_file_name("hol"), "HOL.DAT");
+  EXPECT_EQ(shared::holidays_file_name("mine"), "mine.DAT");
+  EXPECT_EQ(shared::holidays_file_name("none"), "NONE.DAT");
+  auto d = shared::read_daylight_dates("hol", "910101");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->records.size(), 1u);
+}
+
 TEST(Daylight, NoDaylightRecordsMeansStandardTime) {
   test_support::TempDir dir;
   test_support::write_file("HOL.DAT", "660101,New Year's Day\r\n660704,Independence Day\r\n");
