@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -64,6 +65,13 @@ constexpr KnownSequence kHomeAndEnd[] = {
     {"\033[1~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
     {"\033[4~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
 };
+
+// True when the terminal has hung up or its input can no longer be read.
+bool terminal_gone() {
+  pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+  if (::poll(&input, 1, 0) < 0) return errno != EINTR;
+  return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
 
 }  // namespace
 
@@ -131,7 +139,71 @@ void Terminal::draw_cell(int row, int column, const Cell& cell) {
   mvadd_wch(row - 1, column - 1, &c);
 }
 
+bool Terminal::too_small() const {
+  return LINES < kRows || COLS < kCols;
+}
+
+// Lines of the notice; the middle one names the size found.
+constexpr std::string_view kNeedsRoom = "Moravel needs a window of 80 x 25 or more.";
+constexpr std::string_view kMakeRoom = "Make it larger to go on, or press ESC to leave.";
+
+void Terminal::show_size_notice() {
+  const std::string found =
+      "This window is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
+  const std::string_view lines[] = {kNeedsRoom, found, kMakeRoom};
+  const int count = static_cast<int>(std::size(lines));
+  attrset(A_NORMAL);
+  erase();
+  const int top = std::max(0, (LINES - count) / 2);
+  for (int i = 0; i < count && top + i < LINES; ++i) {
+    const std::string_view text = lines[i].substr(0, static_cast<std::size_t>(COLS));
+    mvaddnstr(top + i, std::max(0, (COLS - static_cast<int>(text.size())) / 2), text.data(),
+              static_cast<int>(text.size()));
+  }
+  curs_set(0);
+  refresh();
+  notice_rows_ = LINES;
+  notice_cols_ = COLS;
+  shown_cursor_mode_ = -1;
+  full_redraw_ = true;  // the notice covered the model
+}
+
+void Terminal::wait_for_room() {
+  show_size_notice();
+  nodelay(stdscr, FALSE);
+  while (too_small()) {
+    wint_t ch;
+    int kind = get_wch(&ch);
+    if (kind == ERR) {
+      if (terminal_gone()) throw ProgramExit{1};
+      continue;
+    }
+    if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+      if (too_small()) show_size_notice();
+      continue;
+    }
+    if (kind == OK && ch == key::kEsc) {
+      pending_.push_back(key::kEsc);
+      keys_act_unseen_ = true;
+      return;
+    }
+    // Any other key would act on a screen the user cannot see.
+  }
+}
+
 void Terminal::show() {
+  if (too_small()) {
+    if (!keys_act_unseen_)
+      wait_for_room();
+    else if (notice_rows_ != LINES || notice_cols_ != COLS)
+      show_size_notice();
+    if (too_small()) return;
+  }
+  keys_act_unseen_ = false;
+  if (notice_rows_ != 0) {  // the notice is still on the terminal
+    clear();
+    notice_rows_ = notice_cols_ = 0;
+  }
   bool big = screen_.cursor_start() <= 2;
   int cursor_mode = screen_.cursor_visible() ? (big ? 2 : 1) : 0;
   bool cells_changed = full_redraw_ || shown_generation_ != screen_.generation();
@@ -172,16 +244,14 @@ void Terminal::beep() {
   ::beep();
 }
 
-// True when the terminal has hung up or its input can no longer be read.
-static bool terminal_gone() {
-  pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
-  if (::poll(&input, 1, 0) < 0) return errno != EINTR;
-  return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-}
-
 std::optional<Key> Terminal::next(bool wait) {
   for (;;) {
     if (wait) show();
+    if (!pending_.empty()) {
+      Key k = pending_.front();
+      pending_.pop_front();
+      return k;
+    }
     nodelay(stdscr, wait ? FALSE : TRUE);
     wint_t ch;
     int kind = get_wch(&ch);

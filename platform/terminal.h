@@ -2,9 +2,18 @@
 // UTF-8 with the code page 437 shapes, the 16 colours and blinking; keys
 // decoded into DOS key codes; the beep as the terminal bell (tones are
 // silent on a terminal).
+//
+// A window smaller than the 80 x 25 model would show it clipped. In its
+// place the terminal then shows, centred on what there is, that the suite
+// needs 80 x 25 and the size it found, and the program waits at its next
+// screen update: a resize to 80 x 25 or more shows the screen again and the
+// work goes on. ESC is not held back: it goes to the program and does what
+// it does on the full screen, and the keys after it reach the program too
+// (a cancel prompt may want its answer), until the window is large enough.
 #pragma once
 
 #include <array>
+#include <deque>
 
 #include "platform/platform.h"
 
@@ -39,6 +48,9 @@ class Terminal : public KeySource, public Sound {
 
  private:
   int pair_for(int foreground, int background) const;
+  bool too_small() const;
+  void show_size_notice();
+  void wait_for_room();
   void draw_changed_cells();
   void draw_cell(int row, int column, const Cell& cell);
 
@@ -50,6 +62,9 @@ class Terminal : public KeySource, public Sound {
   unsigned long shown_generation_ = ~0UL;
   int shown_cursor_mode_ = -1;  // curs_set's 0 hidden, 1 normal, 2 block
   int ctrl_left_ = 0, ctrl_right_ = 0, ctrl_end_ = 0;
+  std::deque<Key> pending_;                // keys read while waiting for room
+  bool keys_act_unseen_ = false;           // an ESC came while the window was too small
+  int notice_rows_ = 0, notice_cols_ = 0;  // the size the notice on show names
 };
 
 class TerminalPlatform : public Platform {

@@ -3,11 +3,7 @@
 # notation, the last screen on standard output as 25 lines of UTF-8, and a
 # clear end when the script is used up while the program waits for a key.
 set -u
-BUILD="$(cd "$1" && pwd)"
-WORK="$(mktemp -d /tmp/moravel-cli-XXXXXX)"
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash"
 
 # No options file: the colour question comes first; then the form waits for
 # keys the script does not have.
