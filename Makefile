@@ -1,7 +1,7 @@
 # The two commands of the README: `make demo` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: demo test deps release asan bench fuzz format clean
+.PHONY: demo test deps release asan bench fuzz install uninstall package format clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -23,6 +23,23 @@ test: asan
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORAVEL_TESTS=OFF -DMORAVEL_BENCH=ON >/dev/null
 	cmake --build build/bench -j $(JOBS)
+
+# `make install PREFIX=/usr/local DESTDIR=`: the programs, the shipped data
+# and the manual pages under PREFIX (inside DESTDIR when one is given);
+# build/release/install_manifest.txt lists what went where, and
+# `make uninstall` removes it again. `make package` writes the Debian
+# package build/release/package/moravel_<version>_<arch>.deb.
+PREFIX ?= /usr/local
+install: release
+	cmake -S . -B build/release -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	DESTDIR="$(DESTDIR)" cmake --install build/release
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build build/release --target uninstall
+
+package: release
+	cd build/release && cpack
+	@ls build/release/package/*.deb
 
 # Each fuzz target for FUZZ_SECONDS from its seed corpus and what earlier
 # runs found (build/fuzz/corpus/); findings land in build/fuzz/fuzz-artifacts/.
