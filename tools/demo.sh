@@ -12,6 +12,8 @@ rm -rf "$DEMO"
 mkdir -p "$DEMO"
 cd "$DEMO"
 cp "$ROOT/data/HOLIDAYS.DAT" .
+# The form pages that the builder copies into every planner file.
+cp "$ROOT"/data/forms/*.FRM .
 [ -f "$ROOT/data/CITIES.DAT" ] && cp "$ROOT/data/CITIES.DAT" .
 # Installation options as the menu program writes them: no program directory.
 printf '/E:\r\n' > MORAVEL.OPT
