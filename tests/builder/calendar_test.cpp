@@ -11,12 +11,9 @@
 
 namespace {
 
+using page_text::blanks;
 using page_text::readable;
 using page_text::times;
-
-std::string blanks(std::size_t n) {
-  return std::string(n, ' ');
-}
 
 TEST(FirstCalendar, EndsTheLargeMonthAfterItsWeekRows) {
   struct Case {

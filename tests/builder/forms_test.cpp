@@ -12,15 +12,12 @@
 
 namespace {
 
+using page_text::blanks;
 using page_text::readable;
 using test_support::read_file;
 using test_support::source_path;
 using test_support::TempDir;
 using test_support::write_file;
-
-std::string blanks(std::size_t n) {
-  return std::string(n, ' ');
-}
 
 TEST(FormPage, CopiesSeventyFourLinesInTheStyleOfItsPage) {
   const std::string sixty = "123456789012345678901234567890123456789012345678901234567890";

@@ -39,6 +39,10 @@ inline std::string bytes(std::string_view text) {
   return out;
 }
 
+inline std::string blanks(std::size_t count) {
+  return std::string(count, ' ');
+}
+
 // `text` repeated `count` times: times("<196>", 37) for a box line.
 inline std::string times(std::string_view text, int count) {
   std::string out;
