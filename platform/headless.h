@@ -53,10 +53,20 @@ class RecordingLauncher : public Launcher {
     commands.push_back(command_line);
     return shell_status;
   }
+  // A program run and waited for: recorded, then `on_run` stands for what
+  // the program would have done (writing its files, say) and gives its exit
+  // status; without it the status is `run_status`.
+  int run(const std::string& program, const std::string& tail) override {
+    runs.push_back({program, tail});
+    return on_run ? on_run(program, tail) : run_status;
+  }
   std::vector<Start> starts;
   std::vector<std::string> commands;
+  std::vector<Start> runs;
   bool start_succeeds = false;  // as when the program is not there
   int shell_status = 0;
+  int run_status = 0;
+  std::function<int(const std::string& program, const std::string& tail)> on_run;
 };
 
 // Everything headless in one object, for tests:

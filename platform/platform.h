@@ -70,6 +70,8 @@ class Keyboard {
   void serve_events();
   // Throws away every key that is waiting.
   void discard_waiting();
+  // Keys taken from the source at event points and not read yet.
+  std::size_t held_keys() const { return buffer_.size(); }
 
  private:
   bool dispatch(Key k);
@@ -114,6 +116,12 @@ class Launcher {
   virtual bool start(const std::string& program, const std::string& tail) = 0;
   // Runs a command line through the command shell; its exit status.
   virtual int shell(const std::string& command_line) = 0;
+  // Starts `program` (a DOS-style path, looked for as `start` does) with the
+  // words of `tail` as its arguments, lends it the terminal and waits for
+  // its end: its exit status (128 + the signal's number when a signal ended
+  // it), or kNotStarted when it could not be started.
+  virtual int run(const std::string& program, const std::string& tail) = 0;
+  static constexpr int kNotStarted = -1;
 };
 
 class Platform {
