@@ -191,6 +191,8 @@ int MenuRun::run(const std::string& tail) {
   // waiting, so this one ends at once.
   if (!tail.empty() && tail[0] == shared::kStartMarker) return 0;
   offer_setup();
+  if (read_install_options().state == OptionsFileState::unreadable)
+    outcome_ = "MORAVEL.OPT cannot be read: see `Installation options'.";
   std::size_t current = 0;
   for (;;) {
     draw_main_menu(current);

@@ -226,6 +226,12 @@ TEST(ComputePlanetLocations, RefusesWhatMotionsCannotCompute) {
     EXPECT_TRUE(m.runs().empty());
     EXPECT_FALSE(fs::exists("PLANNERS"));
   }
+  // A planners list that cannot be written starts nothing.
+  write_record("JOHN", "John");
+  fs::create_directories("PLANNERS/x");
+  EXPECT_EQ(m.outcome("2 <ENTER>"),
+            " I could not write the file PLANNERS, so nothing was computed.");
+  EXPECT_TRUE(m.runs().empty());
 }
 
 TEST(ComputePlanetLocations, AtMost99SubjectsInOneRun) {
@@ -330,6 +336,7 @@ TEST(InstallationOptions, BadInputsLoseNothing) {
   // An options file that cannot be read: the defaults, and a clear word.
   fs::remove("MORAVEL.OPT");
   fs::create_directory("MORAVEL.OPT");
+  EXPECT_EQ(m.outcome(""), " MORAVEL.OPT cannot be read: see `Installation options'.");
   EXPECT_THROW(m.run("5"), platform::KeysExhausted);
   EXPECT_EQ(m.p->screen().row_utf8(23),
             " MORAVEL.OPT cannot be read: the defaults are shown; F2 writes a new file.");
