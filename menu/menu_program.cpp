@@ -36,6 +36,14 @@ constexpr Step kSteps[] = {
     {'3', "Build the Moravel planner file"}, {'4', "Print a planner"},
     {'5', "Installation options"},
 };
+// The steps by their place in kSteps.
+enum StepIndex : std::size_t {
+  kPersonalDetails,
+  kPlanetLocations,
+  kPlannerFile,
+  kPrintPlanner,
+  kInstallationOptions,
+};
 constexpr std::size_t kStepCount = std::size(kSteps);
 constexpr int kFirstStepRow = 6;  // a step every second row, Quit after them
 
@@ -159,6 +167,32 @@ std::vector<std::string> subject_rows(const std::vector<SubjectEntry>& subjects)
 
 const std::string kSubjectHeading = "Name      Title";
 
+// The marks of the subjects in the current PLANNERS (at most 99), and in
+// `message` the names it holds without a record here.
+std::vector<bool> marks_of_last_run(const std::vector<SubjectEntry>& subjects,
+                                    std::string& message) {
+  std::vector<bool> marks(subjects.size(), false);
+  std::vector<std::string> left_out;
+  std::size_t marked = 0;
+  for (const std::string& planner : shared::read_planners().value_or(std::vector<std::string>{})) {
+    auto found = std::find_if(subjects.begin(), subjects.end(),
+                              [&](const SubjectEntry& s) { return s.name == planner; });
+    if (found == subjects.end()) {
+      if (std::find(left_out.begin(), left_out.end(), planner) == left_out.end())
+        left_out.push_back(planner);
+      continue;
+    }
+    std::size_t i = static_cast<std::size_t>(found - subjects.begin());
+    if (!marks[i] && marked < kMostPlanners) {
+      marks[i] = true;
+      ++marked;
+    }
+  }
+  if (!left_out.empty())
+    message = "PLANNERS names subjects without a record here: " + joined(left_out, 30) + ".";
+  return marks;
+}
+
 class MenuRun {
  public:
   MenuRun(Platform& p, const MenuSetup& setup) : p_(p), s_(p.screen()), setup_(setup) {}
@@ -235,13 +269,13 @@ void MenuRun::draw_main_menu(std::size_t current) {
 void MenuRun::run_step(std::size_t step) {
   outcome_.clear();
   switch (step) {
-    case 0:
+    case kPersonalDetails:
       return specify_personal_details();
-    case 1:
+    case kPlanetLocations:
       return compute_planet_locations();
-    case 2:
+    case kPlannerFile:
       return build_planner_file();
-    case 3:
+    case kPrintPlanner:
       return print_planner();
     default:
       return installation_options();
@@ -336,7 +370,7 @@ void MenuRun::step_outcome(std::size_t step, int status, bool finished, std::str
 
 void MenuRun::specify_personal_details() {
   const std::vector<SubjectEntry> subjects = list_subjects();
-  PickList list{kSteps[0].name, kSubjectHeading, {"(a new subject)"}, &kSubjectHelp};
+  PickList list{kSteps[kPersonalDetails].name, kSubjectHeading, {"(a new subject)"}, &kSubjectHelp};
   for (const std::string& row : subject_rows(subjects)) list.rows.push_back(row);
   PickState state;
   std::string name;
@@ -362,7 +396,7 @@ void MenuRun::specify_personal_details() {
   std::optional<int> status = start_and_wait(kNatal, std::string(1, shared::kStartMarker) + name);
   if (!status) return;
   bool saved = FileStamp::of(record) != before;
-  step_outcome(0, *status, saved,
+  step_outcome(kPersonalDetails, *status, saved,
                saved ? ": " + record + " is saved" : ": " + record + " is as it was");
 }
 
@@ -372,30 +406,14 @@ void MenuRun::compute_planet_locations() {
     outcome_ = "There are no subject records here: run `Specify personal details' first.";
     return;
   }
-  PickList list{
-      kSteps[1].name, "    " + kSubjectHeading, subject_rows(subjects), &kComputeHelp, true,
-      kMostPlanners};
+  PickList list{kSteps[kPlanetLocations].name,
+                "    " + kSubjectHeading,
+                subject_rows(subjects),
+                &kComputeHelp,
+                true,
+                kMostPlanners};
   PickState state;
-  state.marks.assign(subjects.size(), false);
-  // The subjects of the last run are marked again.
-  std::vector<std::string> left_out;
-  std::size_t marked = 0;
-  for (const std::string& planner : shared::read_planners().value_or(std::vector<std::string>{})) {
-    auto found = std::find_if(subjects.begin(), subjects.end(),
-                              [&](const SubjectEntry& s) { return s.name == planner; });
-    if (found == subjects.end()) {
-      if (std::find(left_out.begin(), left_out.end(), planner) == left_out.end())
-        left_out.push_back(planner);
-      continue;
-    }
-    std::size_t i = static_cast<std::size_t>(found - subjects.begin());
-    if (!state.marks[i] && marked < kMostPlanners) {
-      state.marks[i] = true;
-      ++marked;
-    }
-  }
-  if (!left_out.empty())
-    state.message = "PLANNERS names subjects without a record here: " + joined(left_out, 30) + ".";
+  state.marks = marks_of_last_run(subjects, state.message);
 
   std::vector<std::string> chosen;
   for (;;) {
@@ -431,7 +449,7 @@ void MenuRun::compute_planet_locations() {
     FileStamp after = FileStamp::of(chosen[i] + ".PLN");
     if (!after.exists || after == before[i]) all_written = false;
   }
-  step_outcome(1, *status, all_written,
+  step_outcome(kPlanetLocations, *status, all_written,
                all_written ? ": " + std::to_string(chosen.size()) + " planner(s) computed" : "");
 }
 
@@ -442,8 +460,11 @@ void MenuRun::build_planner_file() {
     return;
   }
   std::vector<std::string> missing;
-  for (const std::string& name : *planners)
-    if (!platform::file_exists(name + ".PLN")) missing.push_back(name + ".PLN");
+  for (const std::string& name : *planners) {
+    // A name that is no file name of this directory is missing as well.
+    if (!platform::is_dos_base_name(name) || !platform::file_exists(name + ".PLN"))
+      missing.push_back(shown(name, 12) + ".PLN");
+  }
   if (!missing.empty()) {
     outcome_ = "Missing " + joined(missing, 30) + ": run `Compute planet locations' first.";
     return;
@@ -454,7 +475,7 @@ void MenuRun::build_planner_file() {
   bool all_built = std::none_of(planners->begin(), planners->end(), [](const std::string& name) {
     return platform::file_exists(name + ".PLN");
   });
-  step_outcome(2, *status, all_built, all_built ? "" : " before the end of the list");
+  step_outcome(kPlannerFile, *status, all_built, all_built ? "" : " before the end of the list");
 }
 
 void MenuRun::print_planner() {
@@ -463,12 +484,12 @@ void MenuRun::print_planner() {
     outcome_ = "There are no subject records here: run `Specify personal details' first.";
     return;
   }
-  PickList list{kSteps[3].name, kSubjectHeading, subject_rows(subjects), &kPrintHelp};
+  PickList list{kSteps[kPrintPlanner].name, kSubjectHeading, subject_rows(subjects), &kPrintHelp};
   PickState state;
   draw_frame(s_, list.title, " F1: help   UP/DOWN: choose   ENTER: print   ESC: back");
   if (!run_pick_list(p_, list, state)) return;
   std::optional<int> status = start_and_wait(kPrintProgram, subjects[state.current].name);
-  if (status) step_outcome(3, *status, true);
+  if (status) step_outcome(kPrintPlanner, *status, true);
 }
 
 void MenuRun::installation_options() {
