@@ -141,6 +141,17 @@ std::string joined(const std::vector<std::string>& names, std::size_t most = 60)
   return shown(text, most);
 }
 
+// The names in lines of at most `width` characters.
+std::vector<std::string> wrapped(const std::vector<std::string>& names, std::size_t width) {
+  std::vector<std::string> lines(1);
+  for (const std::string& name : names) {
+    std::string& line = lines.back();
+    if (!line.empty() && line.size() + 2 + name.size() > width) lines.emplace_back();
+    lines.back() += (lines.back().empty() ? "" : ", ") + shown(name, width);
+  }
+  return lines;
+}
+
 std::string upper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -302,12 +313,12 @@ void MenuRun::offer_setup() {
     row += 2;
     if (!copies.empty()) {
       s_.print_at(row++, 3, "From the installed data (nothing here is replaced):");
-      s_.print_at(row++, 6, joined(copies, 72));
+      for (const std::string& line : wrapped(copies, 72)) s_.print_at(row++, 6, line);
       row++;
     }
     if (!plan.unavailable.empty()) {
       s_.print_at(row++, 3, "Not in the installed data either:");
-      s_.print_at(row++, 6, joined(plan.unavailable, 72));
+      for (const std::string& line : wrapped(plan.unavailable, 72)) s_.print_at(row++, 6, line);
       row++;
     }
     if (options_missing) {
@@ -351,8 +362,8 @@ std::optional<int> MenuRun::start_and_wait(std::string_view program, const std::
   p_.present();
   int status = p_.launcher().run(directory + std::string(program), tail);
   if (status != platform::Launcher::kNotStarted) return status;
-  outcome_ = "Program " + std::string(program) + " is not in " + shown(directory) +
-             "; see `Installation options'.";
+  outcome_ = "No program " + std::string(program) + " in " + shown(directory) +
+             " (the program directory).";
   return std::nullopt;
 }
 

@@ -30,4 +30,13 @@ status=$?
 [ "$status" -eq 3 ] || fail "exit status $status, expected 3 (keys used up in the menu)"
 [ "$(tail -25 screens.txt | sed -n 23p)" = " Specify personal details was cancelled: MARY.NAT is as it was." ] ||
   fail "the menu's outcome line: $(tail -25 screens.txt | sed -n 23p)"
-echo "2 passed, 0 failed"
+
+# A program directory without the programs: the step says so in one line
+# and the menu stays.
+mkdir empty
+printf '/E:%s\\\r\n' "$(pwd | tr / '\\')\\empty" > MORAVEL.OPT
+printf '3' > keys.txt
+"$BUILD/MORAVEL" < keys.txt > screens.txt 2> errors.txt
+expected=" No program builder in $(pwd | tr / '\\')\\empty\\ (the program directory)."
+[ "$(sed -n 23p screens.txt)" = "$expected" ] || fail "builder missing: $(sed -n 23p screens.txt)"
+echo "3 passed, 0 failed"

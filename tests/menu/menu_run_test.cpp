@@ -161,7 +161,7 @@ TEST(SpecifyPersonalDetails, TheOutcomeSaysHowNatalEnded) {
       {0, false, " Specify personal details was cancelled: MARY.NAT is as it was."},
       {1, false, " Specify personal details failed with exit status 1."},
       {platform::Launcher::kNotStarted, false,
-       " Program natal is not in C:\\SUITE\\; see `Installation options'."},
+       " No program natal in C:\\SUITE\\ (the program directory)."},
   };
   for (const auto& c : cases) {
     fs::remove("MARY.NAT");
@@ -287,7 +287,7 @@ TEST(PrintAPlanner, StartsThePrintProgramOrSaysItIsMissing) {
   EXPECT_EQ(m.runs()[0].program, "\\opt\\moravel\\planprint");
   EXPECT_EQ(m.runs()[0].tail, "MARY");
   EXPECT_EQ(m.p->screen().row_utf8(23),
-            " Program planprint is not in \\opt\\moravel\\; see `Installation options'.");
+            " No program planprint in \\opt\\moravel\\ (the program directory).");
   // The menu goes on: the main menu takes the next step.
   EXPECT_EQ(m.p->screen().text(3, 3, 9), "Main menu");
   EXPECT_EQ(m.outcome("4<ENTER>"), " Print a planner ended normally.");
