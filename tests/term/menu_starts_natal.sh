@@ -28,6 +28,10 @@ wait_for "Press BACKSPACE to review."
 keys Escape
 wait_for "Main menu"
 expect_row 23 1 " Specify personal details was cancelled: MARY.NAT is as it was."
+# The whole screen is the menu's again, also where it looked the same
+# before natal drew over it.
+expect_row 1 5 "Moravel Personal Planner"
+expect_row 25 1 " F1: help   1 to 5, or UP/DOWN and ENTER: run a step   ESC: quit"
 [ ! -f "$WORK/MARY.NAT" ] || { echo "FAIL: MARY.NAT written though natal was left"; exit 1; }
 
 keys Escape
