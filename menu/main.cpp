@@ -17,7 +17,8 @@ bool on_path(std::string_view command) {
   while (!rest.empty()) {
     std::size_t colon = rest.find(':');
     fs::path candidate = fs::path(rest.substr(0, colon)) / command;
-    if (access(candidate.c_str(), X_OK) == 0 && fs::is_regular_file(candidate)) return true;
+    std::error_code ec;
+    if (access(candidate.c_str(), X_OK) == 0 && fs::is_regular_file(candidate, ec)) return true;
     rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
   }
   return false;
