@@ -45,6 +45,8 @@ std::vector<SubjectEntry> list_subjects() {
   std::vector<SubjectEntry> subjects;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(".", ec)) {
+    std::error_code not_plain;
+    if (!entry.is_regular_file(not_plain)) continue;
     std::string file = entry.path().filename().string();
     if (file.size() < 5 || file.substr(file.size() - 4) != ".NAT") continue;
     std::string name = file.substr(0, file.size() - 4);

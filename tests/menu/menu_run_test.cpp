@@ -118,12 +118,17 @@ TEST(SpecifyPersonalDetails, StartsNatalForTheChosenOrTypedSubject) {
   Menu m;
   write_record("MARY", "Mary Smith");
   write_record("JOHN", "John Smith", false);
+  // Files whose names natal would never give a record are no subjects.
+  write_file("lower.NAT", "Lower\r\n");
+  write_file("TWO WORD.NAT", "Two\r\n");
+  fs::create_directory("DIR.NAT");
   // The list: a new subject first, then JOHN and MARY in name order.
   EXPECT_THROW(m.run("1"), platform::KeysExhausted);
   EXPECT_EQ(m.p->screen().row_utf8(5), "  (a new subject)");
   EXPECT_EQ(m.p->screen().text(6, 3, 4), "JOHN");
   EXPECT_EQ(m.p->screen().text(6, 50, 15), "(no chart yet) ");
   EXPECT_EQ(m.p->screen().text(7, 13, 10), "Mary Smith");
+  EXPECT_EQ(m.p->screen().row_utf8(8), "");
 
   struct Case {
     std::string keys, tail;
@@ -247,6 +252,8 @@ TEST(ComputePlanetLocations, AtMost99SubjectsInOneRun) {
   EXPECT_THROW(m.run("2<END> "), platform::KeysExhausted);
   EXPECT_EQ(m.p->screen().row_utf8(22), "  99 chosen (at most 99)");
   EXPECT_EQ(m.p->screen().row_utf8(23), " At most 99 subjects can be chosen for one run.");
+  // The list has scrolled to its end: the last subject on the last row.
+  EXPECT_EQ(m.p->screen().text(21, 3, 8), "[ ] S199");
   EXPECT_EQ(m.outcome("2<END><UP> <DOWN> <ENTER>"), " Compute planet locations was cancelled.");
   auto written = shared::read_planners();
   ASSERT_TRUE(written);
