@@ -1,7 +1,7 @@
 # The two commands of the README: `make demo` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: demo test deps release asan bench format clean
+.PHONY: demo test deps release asan bench format clean install
 
 deps:
 	@sh tools/install-deps.sh
@@ -14,6 +14,10 @@ asan: deps
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORAVEL_SANITIZE=ON >/dev/null
 	cmake --build build/asan -j $(JOBS)
 
+PREFIX ?= /usr/local
+install: release
+	cmake --install build/release --prefix $(PREFIX)
+
 demo: release
 	@sh tools/demo.sh build/release
 
@@ -25,7 +29,7 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 
 format:
-	find platform shared astro natal motions builder tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find platform shared astro natal motions builder menu tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build demo

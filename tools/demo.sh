@@ -53,3 +53,6 @@ fi
 
 echo
 echo "The results are in $DEMO"
+
+# The same road through the menu program, as a new user takes it.
+sh "$ROOT/tools/demo-menu.sh" "$BUILD"
