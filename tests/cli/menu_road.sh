@@ -17,7 +17,8 @@ status=$?
 [ ! -s errors.txt ] || fail "messages on standard error: $(cat errors.txt)"
 for name in MARY JOHN; do
   [ "$(wc -l < $name.NAT)" -gt 48 ] || fail "$name.NAT has no chart"
-  [ -f $name.PLN ] || fail "motions wrote no $name.PLN"
+  # motions wrote the planner transit file and builder used it up.
+  [ ! -f $name.PLN ] || fail "builder left $name.PLN"
 done
 [ "$(cat PLANNERS)" = "$(printf 'JOHN\r\nMARY\r')" ] || fail "PLANNERS is $(od -c PLANNERS)"
 grep -q '^/E:\\.*\\$' <(tr -d '\r' < MORAVEL.OPT) || fail "MORAVEL.OPT: $(cat MORAVEL.OPT)"
