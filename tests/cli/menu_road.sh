@@ -35,6 +35,7 @@ status=$?
 # A program directory without the programs: the step says so in one line
 # and the menu stays.
 mkdir empty
+touch JOHN.PLN MARY.PLN
 printf '/E:%s\\\r\n' "$(pwd | tr / '\\')\\empty" > MORAVEL.OPT
 printf '3' > keys.txt
 "$BUILD/MORAVEL" < keys.txt > screens.txt 2> errors.txt
