@@ -26,7 +26,10 @@ Options read_options(const std::string& file_name) {
     if (auto v = tag_value(item, "/E:")) options.program_directory = *v;
     if (item.find("/M") != std::string::npos) options.monochrome = true;
     if (auto v = tag_value(item, "/A:")) options.archive_name = *v;
-    if (auto v = tag_value(item, "/Z:")) options.archiver = *v;
+    if (auto v = tag_value(item, "/Z:")) {
+      options.archiver = *v;
+      options.archiver_given = true;
+    }
     if (auto v = tag_value(item, "/V:")) options.version_text = *v;
   }
   return options;

@@ -12,6 +12,7 @@ struct Options {
   bool monochrome = false;                // "/M"
   std::string archive_name = "PLANNERS";  // "/A:"
   std::string archiver = "LZH";           // "/Z:": ARC, LZH, ZIP or ZOO
+  bool archiver_given = false;            // a "/Z:" tag was read
   std::string version_text;               // "/V:", read and ignored
 };
 
