@@ -132,15 +132,22 @@ std::vector<PlannerFile> chosen_files(const Arguments& a) {
                   std::find(a.months.begin(), a.months.end(), month) != a.months.end();
     if (wanted) files.push_back(parse_planner_file(name, source.read(name)));
   }
-  // Months in the order of the calendar, the report after them.
-  std::stable_sort(files.begin(), files.end(), [](const PlannerFile& x, const PlannerFile& y) {
-    PlannerTitle tx = planner_title(x), ty = planner_title(y);
-    auto key = [](const PlannerTitle& t) {
-      return t.month == 0 ? 1000000 : t.year * 100 + t.month;
-    };
-    return key(tx) < key(ty);
-  });
-  return files;
+  // Months in the order of the calendar (by year too when every month page
+  // names its year), the report after them.
+  std::vector<PlannerTitle> titles;
+  for (const auto& f : files) titles.push_back(planner_title(f));
+  bool years = std::all_of(titles.begin(), titles.end(),
+                           [](const PlannerTitle& t) { return t.month == 0 || t.year != 0; });
+  std::vector<std::size_t> order(files.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto key = [&](std::size_t i) {
+    return titles[i].month == 0 ? 1000000 : (years ? titles[i].year * 100 : 0) + titles[i].month;
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t x, std::size_t y) { return key(x) < key(y); });
+  std::vector<PlannerFile> sorted;
+  for (std::size_t i : order) sorted.push_back(std::move(files[i]));
+  return sorted;
 }
 
 std::string output_stem(const PlannerFile& file) {

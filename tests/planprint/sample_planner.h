@@ -48,14 +48,15 @@ inline std::vector<std::string> appointments_page(int day, const std::string& we
   p.push_back(" " + std::string(day < 10 ? " " : "") + std::to_string(day) + " " + c(244) + " " +
               c(169) + c(226) + " " + c(249) + " Uniquely prepared for: ");
   p.push_back("   " + c(244) + c(218) + c(196, 44) + c(191));
-  p.push_back("  " + c(244) + " " + c(179) + "       Week 10        March " + std::to_string(day) +
-              ", 1991 " + c(179));
+  std::string date = fit("March " + std::to_string(day) + ", 1991").substr(0, 22);
+  p.push_back("  " + c(244) + " " + c(179) + "       Week 10" + std::string(8, ' ') + date +
+              c(179));
   p.push_back(" " + c(244) + "  " + c(195) + c(196, 4) + c(194) + c(196, 39) + c(180));
   p.push_back(c(244) + "   " + c(179) + " EST" + c(179) +
               "       APPOINTMENTS / TIME RECORD      " + c(179));
   p.push_back(separator());
-  p.push_back(" " + c(170) + c(203) + c(179) + "  " + c(242) + " " + c(179) + std::string(36, ' ') +
-              c(242) + "  " + c(179));
+  p.push_back(" " + c(170) + c(203) + " " + c(179) + "  " + c(242) + " " + c(179) +
+              std::string(36, ' ') + c(242) + "  " + c(179));
   for (int hour = 1; hour <= 23; ++hour) {
     std::string label = hour < 12    ? std::to_string(hour) + "AM"
                         : hour == 12 ? "NOON"
