@@ -25,7 +25,7 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 
 format:
-	find platform shared astro natal motions builder tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find platform shared astro natal motions builder planprint tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build demo

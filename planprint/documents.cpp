@@ -65,14 +65,23 @@ std::string extension(const PlannerFile& file) {
 
 std::string document_title(std::span<const PlannerFile* const> files) {
   if (files.empty()) return "Moravel print codes";
-  PlannerTitle first = planner_title(*files.front());
-  if (first.subject.empty()) return files.front()->name;
-  std::string title = first.subject + " - " + first.period;
-  if (files.size() > 1) {
-    PlannerTitle last = planner_title(*files.back());
-    if (last.period != first.period) title += " to " + last.period;
+  std::string subject, first, last;
+  bool report = false;
+  for (const PlannerFile* f : files) {
+    PlannerTitle t = planner_title(*f);
+    if (subject.empty()) subject = t.subject;
+    if (t.month == 0) {
+      report = true;
+    } else {
+      if (first.empty()) first = t.period;
+      last = t.period;
+    }
   }
-  return title;
+  if (subject.empty()) return files.front()->name;
+  std::string period = first;
+  if (last != first) period += " to " + last;
+  if (report) period += period.empty() ? "Forecast report" : ", forecast report";
+  return subject + " - " + period;
 }
 
 void write_pdf(const std::filesystem::path& path, std::span<const PlannerFile* const> files,

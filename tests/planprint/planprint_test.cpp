@@ -121,6 +121,22 @@ TEST(PlanprintTest, PrintsSpreadsWithTextTitleAndPageLabels) {
   EXPECT_EQ(pdf_info("MARY.pdf", "Page size"), "841.89 x 595.28 pts (A4)");
 }
 
+TEST(PlanprintTest, ChosenMonthsAndTheReportInOnePdf) {
+  test_support::TempDir dir;
+  test_support::write_file("MARY.B03", kMarch);
+  test_support::write_file("MARY.B04", kMarch);
+  std::string report = kMarch;  // a forecast report has the same cover
+  test_support::write_file("MARY.B00", report.substr(0, 5 * 74 * 52));
+  Outcome r = planprint({"MARY", "03", "--one"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::exists("MARY-B03.pdf"));
+  EXPECT_EQ(pdf_info("MARY.pdf", "Pages"), "10");  // 7 sheets of March, then 3 of the report
+  EXPECT_EQ(pdf_info("MARY.pdf", "Title"), "Mary Sample - March 1991, forecast report");
+  std::map<int, std::string> labels = page_labels(read_bytes("MARY.pdf"));
+  EXPECT_EQ(labels[1], "B03 2-3");
+  EXPECT_EQ(labels[8], "B00 2-3");
+}
+
 TEST(PlanprintTest, SpreadsPutEvenPagesLeft) {
   struct Case {
     std::size_t sheet, pages, left, right;
