@@ -208,6 +208,11 @@ TEST(PlanprintTest, ZipArchiveIsReadAsItsDefault) {
   expect_archived_prints_as_loose("zip -q PLANNERS.ZIP MARY.B03", "");
 }
 
+TEST(PlanprintTest, LzhArchiveIsRead) {
+  if (std::system("command -v lha >/dev/null") != 0) GTEST_SKIP() << "lha is not installed";
+  expect_archived_prints_as_loose("lha a PLANNERS.LZH MARY.B03", "/Z:LZH\r\n");
+}
+
 TEST(PlanprintTest, ArcArchiveIsReadWithTheArchiver) {
   if (std::system("command -v arc >/dev/null") != 0) GTEST_SKIP() << "arc is not installed";
   expect_archived_prints_as_loose("arc a PLANNERS MARY.B03", "/Z:ARC\r\n");
