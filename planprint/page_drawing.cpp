@@ -192,8 +192,9 @@ struct PageDrawer::Impl {
     auto g = find_glyph(kSymbolFace, utf8);
     if (!g) return;
     const auto& l = layout;
-    // A symbol may reach a little into its neighbours' blank margins.
-    double size = std::min(l.font_size * 1.15, 1.1 * l.cell_width / std::max(g->advance, 0.01));
+    // As large as its ink fits the cell, up to a little above the text.
+    double size = std::min({l.font_size * 1.25, 0.92 * l.cell_width / std::max(g->ink_width, 0.01),
+                            0.85 * l.cell_height / std::max(g->ink_height, 0.01)});
     double dx = l.cell_width / 2 - (g->ink_x + g->ink_width / 2) * size;
     double dy = l.cell_height / 2 - (g->ink_y + g->ink_height / 2) * size;
     glyphs[code].push_back({group(g->face, size, 1), g->index, dx, dy});

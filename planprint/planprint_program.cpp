@@ -150,6 +150,10 @@ std::vector<PlannerFile> chosen_files(const Arguments& a) {
   return sorted;
 }
 
+std::string counted(std::size_t n, const std::string& thing) {
+  return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 std::string output_stem(const PlannerFile& file) {
   std::string stem = file.name;
   std::replace(stem.begin(), stem.end(), '.', '-');
@@ -184,14 +188,14 @@ void print(const Arguments& a, std::ostream& out) {
   if (a.one) {
     std::string name = a.name + ".pdf";
     write_pdf(a.output / name, all, drawer, a.legend);
-    out << name << ": " << files.size() << " files\n";
+    out << name << ": " << counted(files.size(), "file") << "\n";
     return;
   }
   for (const PlannerFile* f : all) {
     std::string name = output_stem(*f) + ".pdf";
     write_pdf(a.output / name, std::span(&f, 1), drawer, a.legend);
-    out << name << ": " << f->page_count() << " pages on " << sheet_count(f->page_count())
-        << " sheets\n";
+    out << name << ": " << counted(f->page_count(), "page") << " on "
+        << counted(sheet_count(f->page_count()), "sheet") << "\n";
   }
 }
 
