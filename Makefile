@@ -29,7 +29,7 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 
 format:
-	find platform shared astro natal motions builder menu tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find platform shared astro natal motions builder menu planprint tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build demo
