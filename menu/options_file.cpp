@@ -52,7 +52,7 @@ OptionsFileRead read_install_options() {
   o.program_directory = shared::trim(read.program_directory);
   o.monochrome = read.monochrome;
   o.archive_name = shared::trim(read.archive_name);
-  o.archiver = shared::trim(read.archiver);
+  if (read.archiver_given) o.archiver = shared::trim(read.archiver);
   for (const std::string& line : *lines) {
     std::string kept = other_options(line);
     if (!kept.empty()) o.kept.push_back(kept);

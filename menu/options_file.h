@@ -19,7 +19,9 @@ struct InstallOptions {
   std::string program_directory;  // "/E:", DOS style, ending with "\" unless empty
   bool monochrome = false;        // "/M"
   std::string archive_name = "PLANNERS";
-  std::string archiver = "LZH";
+  // A file without "/Z:" means ZIP on this system, as the builder and the
+  // print program read it.
+  std::string archiver = "ZIP";
   std::vector<std::string> kept;  // the file's other options, one line each
 };
 

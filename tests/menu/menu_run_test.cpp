@@ -98,7 +98,7 @@ TEST(NewPlannerDirectory, CopiesWhatIsMissingAndWritesAFirstOptionsFile) {
   EXPECT_TRUE(options.file_found);
   EXPECT_EQ(options.program_directory, kSuite);
   EXPECT_EQ(options.archive_name, "PLANNERS");
-  EXPECT_EQ(options.archiver, "LZH");
+  EXPECT_EQ(options.archiver, "ZIP");
   EXPECT_EQ(options.version_text, "1.9");
   EXPECT_EQ(m.p->sounds.log, std::vector<std::string>{"beep"});  // for the x
 
