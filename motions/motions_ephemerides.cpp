@@ -37,8 +37,8 @@ std::vector<shared::DaylightRecord> daylight_records(platform::Screen& screen,
 }
 
 // The positions at local midnight (standard or daylight time, as the clock
-// reads at that midnight) of one date at the place: "0000" begins the date, "2400" ends it. Five
-// progress dots during the houses, one after the bodies.
+// reads at that midnight) of one date at the place: "0000" begins the date,
+// "2400" ends it. Five progress dots during the houses, one after the bodies.
 astro::Moment midnight_positions(platform::Screen& screen, const PlaceRecord& place,
                                  const std::string& date, std::string_view clock,
                                  int daylight_flag) {
