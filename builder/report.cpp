@@ -1,5 +1,6 @@
 #include "builder/report.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -289,7 +290,7 @@ class Report {
 
   // The readable part of a key's database text, behind its key.
   std::string database_text(const std::string& key) const {
-    std::string text = run_.database.text(key, run_.motions_failure());
+    std::string text = printable(run_.database.text(key, run_.motions_failure()));
     return text.size() > 3 ? text.substr(3) : std::string();
   }
 
@@ -345,7 +346,7 @@ class Report {
     line(shared::centred("MOON TRANSITS", kReportWidth));
     line("");
     for (int n = 1; n <= kMoonTransits; ++n) {
-      std::string text = run_.database.record(kMoonRecords + n);
+      std::string text = printable(run_.database.record(kMoonRecords + n));
       text.resize(std::max<std::size_t>(text.size(), 3), ' ');
       if (count_ > kRoomForMoonText) {
         // The last of these blank lines opens the next page.
