@@ -344,9 +344,17 @@ TEST(Report, MoonTransitsOpenAnOddPageWhereverTheLastMonthEnds) {
 }
 
 TEST(Report, BeyondItsLimitsTheReportDropsLinesButStaysWhole) {
-  std::vector<std::string> records = {":910731"};
-  for (int i = 0; i < 250; ++i) records.push_back("1, 60, 100,rcr");
-  // 61 slow transits in force: the 62nd, exact, finds no free entry.
+  // Four days of 250 events each: 200 a day are kept, and the month's
+  // day lines stop at 500, in the middle of the third day (the birthday,
+  // with its own line: 201 + 201 + 2 + 96).
+  std::vector<std::string> records;
+  for (const char* day : {":910728", ":910729", ":910730", ":910731"}) {
+    records.push_back(day);
+    records.push_back("0,-001,0,MRV");
+    for (int i = 0; i < 250; ++i) records.push_back("1, 60, 100,rcr");
+  }
+  // 61 slow transits in force: the 61st and the 62nd, exact, find no free
+  // entry; the exact one is still written on its day.
   const std::string bodies = "jsunp", aspects = "cxsto", points = "rlmvwjsunpha";
   for (int i = 0; i < 61; ++i)
     records.push_back("-1, 0, 1441," + std::string{bodies[static_cast<std::size_t>(i / 60)],
@@ -359,7 +367,9 @@ TEST(Report, BeyondItsLimitsTheReportDropsLinesButStaysWhole) {
   expect_whole_pages(f.bytes);
   std::size_t listed = 0;
   for (const auto& l : lines) listed += l == event_line(" 1:00 AM  ", "rcr");
-  EXPECT_EQ(listed, 200u);
+  EXPECT_EQ(listed, 496u);
+  EXPECT_GT(find_line(lines, "July 30"), 0u);
+  EXPECT_EQ(find_line(lines, "July 31"), 0u);
   EXPECT_GT(find_line(lines, event_line("  31 ", "pop")), 0u);
 }
 
