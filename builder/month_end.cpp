@@ -109,6 +109,7 @@ std::vector<std::string> month_grid_page(const MonthState& month, std::string_vi
   page.resize(kPageLines - 1);
   page.push_back("    " + fit(month_page_id(planner_name, month.month), 19) +
                  ch(code::kNoticeMark) + std::string(kPageIdNotice));
+  for (std::string& line : page) line = fit(line, kLineWidth);
   return page;
 }
 
