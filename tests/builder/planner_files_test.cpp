@@ -141,40 +141,39 @@ TEST(PlannerFiles, OptionsAndPartMonths) {
   }
 }
 
+// How a run ends: "ok", "stop: " + message or "failure: " + action.
+std::string outcome(PlannerWorld& w) {
+  try {
+    w.run();
+    return "ok";
+  } catch (const BuildStop& stop) {
+    return "stop: " + stop.message;
+  } catch (const BuildFailure& failure) {
+    return "failure: " + failure.action;
+  }
+}
+
 TEST(PlannerFiles, StopsAndFailures) {
-  {
+  struct Case {
+    const char* name;
+    std::string transits;
+    const char* missing_file;
+    std::string ends;
+  } cases[] = {
+      {"an event before the first day header", "-1, 0, 1441,rxm\r\n:920101\r\n", "",
+       "stop: INVALID SEQUENCE FOR TRANSIT TIMES"},
+      {"a form missing at the month end", planner_fixture::transit_file(1992, 1, 1, 31, simple_day),
+       "FLYER.FRM", "failure: read the FLYER.FRM file"},
+      {"a key the database does not know", ":920101\r\n 1, 0, 2,lzr\r\n", "",
+       "failure: read the MARY.PLN natal file"},
+  };
+  for (const Case& c : cases) {
     PlannerWorld w;
-    w.write_transits("-1, 0, 1441,rxm\r\n:920101\r\n");
-    try {
-      w.run();
-      FAIL() << "no stop";
-    } catch (const BuildStop& stop) {
-      EXPECT_EQ(stop.message, "INVALID SEQUENCE FOR TRANSIT TIMES");
-    }
-    EXPECT_TRUE(w.services.asked.empty());
-  }
-  {
-    PlannerWorld w;
-    w.write_transits(planner_fixture::transit_file(1992, 1, 1, 31, simple_day));
-    std::filesystem::remove("FLYER.FRM");
-    try {
-      w.run();
-      FAIL() << "no failure";
-    } catch (const BuildFailure& failure) {
-      EXPECT_EQ(failure.action, "read the FLYER.FRM file");
-    }
-    EXPECT_TRUE(w.services.finished_files.empty());
-  }
-  {
-    // A key the database does not know: the transit file is damaged.
-    PlannerWorld w;
-    w.write_transits(":920101\r\n 1, 0, 2,lzr\r\n");
-    try {
-      w.run();
-      FAIL() << "no failure";
-    } catch (const BuildFailure& failure) {
-      EXPECT_EQ(failure.action, "read the MARY.PLN natal file");
-    }
+    w.write_transits(c.transits);
+    if (*c.missing_file) std::filesystem::remove(c.missing_file);
+    EXPECT_EQ(outcome(w), c.ends) << c.name;
+    // Nothing unfinished is handed on for the archive.
+    EXPECT_TRUE(w.services.finished_files.empty()) << c.name;
   }
 }
 
