@@ -146,6 +146,7 @@ std::string with_period(std::string text) {
 std::vector<std::string> filled_lines(std::string_view text, std::string_view prefix) {
   std::vector<std::string> lines;
   std::string line(prefix);
+  line.reserve(kFillWidth + 1);
   std::size_t word_start = line.size();  // where the word being built begins
   auto blank = [&] {
     if (line.size() >= kFillWidth) {

@@ -1,0 +1,169 @@
+// The builder's day pages in memory: 12 months (365 days) of one planner,
+// each day with a dozen fast transits (some going on from day to day),
+// slow transits, a void of course every other day and the Moon phases,
+// taken from their records through the considerations to the 148 lines of
+// the two day pages. No files are written; the implications database is
+// read once before the runs.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "builder/considerations.h"
+#include "builder/day_pages.h"
+
+namespace {
+
+using namespace builder;
+
+// Word-start encoding of a text: every word after the first marked by 128
+// plus its first character.
+std::string encoded(const std::string& words) {
+  std::string out;
+  bool blank = false;
+  for (char c : words) {
+    if (c == ' ') {
+      blank = true;
+      continue;
+    }
+    out += blank ? static_cast<char>(static_cast<unsigned char>(c) + 128) : c;
+    blank = false;
+  }
+  return out;
+}
+
+// BENCH.DBP / BENCH.DBS of 720 records, texts of 100 to 250 bytes, written
+// into a scratch directory that stays the current directory.
+void write_database() {
+  static const char* kWords[] = {"plan",  "calls", "errands", "letters", "meetings", "rest",
+                                 "money", "talks", "travel",  "repairs", "friends",  "work"};
+  const std::string codes = "rlmvwjsunpha";
+  std::string dbp, dbs;
+  int continuations = 0;
+  for (int n = 1; n <= 720; ++n) {
+    std::string key = n <= 600 ? std::string{codes[static_cast<std::size_t>((n - 1) / 60)],
+                                             "cxsto"[((n - 1) % 60) / 12],
+                                             codes[static_cast<std::size_t>((n - 1) % 12)]}
+                               : "   ";
+    std::string words = "This transit favours";
+    for (int i = 0; i < 12 + n % 20; ++i) words += std::string(" ") + kWords[(n + i) % 12];
+    std::string text = key + encoded(words);
+    text.resize(std::min<std::size_t>(text.size(), 252));
+    text += '\r';
+    std::string rec(128, ' ');
+    int k = 0;
+    if (text.size() > 126) {
+      k = ++continuations;
+      std::string more = text.substr(126);
+      more.resize(128, ' ');
+      dbs += more;
+      text.resize(126);
+    }
+    rec[0] = static_cast<char>(k & 0xff);
+    rec[1] = static_cast<char>(k >> 8);
+    rec.replace(2, text.size(), text);
+    dbp += rec;
+  }
+  std::ofstream("BENCH.DBP", std::ios::binary) << dbp;
+  std::ofstream("BENCH.DBS", std::ios::binary) << dbs;
+}
+
+MotionsRecord record(int start, int exact, int end, std::string text) {
+  MotionsRecord r;
+  r.start = start, r.exact = exact, r.end = end, r.text = std::move(text);
+  return r;
+}
+
+// The event records of day `i` (0 to 364) of the planner year.
+std::vector<MotionsRecord> day_records(int i) {
+  std::vector<MotionsRecord> records;
+  const std::string fast = "lrmvw", aspects = "cxsto", points = "rmvwjsunpl";
+  for (int k = 0; k < 12 + i % 3; ++k) {
+    // Slower bodies keep their keys for a few days.
+    const int drift = k < 4 ? i : i / 4;
+    std::string key{fast[static_cast<std::size_t>(k % 5)],
+                    aspects[static_cast<std::size_t>((k / 5 + drift) % 5)],
+                    points[static_cast<std::size_t>((k + drift) % 10)]};
+    const int start = (k * 97 + i * 13) % 1300 - 60;
+    records.push_back(record(start, k % 2 ? start + 120 : 0, start + 240 + k * 50, key));
+  }
+  records.push_back(record(-1, 0, 1441, std::string{"jsunp"[i % 5], 'x', "rmvwj"[i / 30 % 5]}));
+  records.push_back(record(-1, i % 7 ? 0 : 700, 1441, "sor"));
+  if (i % 2 == 0)
+    records.push_back(
+        record(1000, 0, 1441, "LVG" + encoded("Moon void: keep to routine and finish tasks")));
+  if (i % 7 == 3)
+    records.push_back(record(0, 600, 0, "L@CFull" + encoded(" moon: plans come to light")));
+  if (i % 60 == 10) records.push_back(record(0, -1, 0, "MRA"));
+  return records;
+}
+
+struct Planner {
+  ImplicationsDb db;
+  Subject subject;
+  std::vector<std::vector<MotionsRecord>> days;  // 365 days from 1 January 1991
+};
+
+Planner& planner() {
+  static Planner p = [] {
+    char pattern[] = "/tmp/moravel-bench-XXXXXX";
+    std::filesystem::current_path(mkdtemp(pattern));
+    write_database();
+    Planner p;
+    p.db.open("BENCH");
+    p.subject.name = "BENCH";
+    p.subject.title = "Bench Subject";
+    p.subject.options = parse_options("A");
+    p.subject.birth = {1955, 6, 15};
+    p.subject.zone = "5";
+    for (int i = 0; i < 365; ++i) p.days.push_back(day_records(i));
+    return p;
+  }();
+  return p;
+}
+
+void BM_DayPagesOfTwelveMonths(benchmark::State& state) {
+  Planner& p = planner();
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    SlotTable slots;
+    shared::DateText date{1991, 1, 1};
+    MonthState month(date.year, date.month);
+    int page = 1;
+    for (const std::vector<MotionsRecord>& records : p.days) {
+      if (date.month != month.month) {
+        month = MonthState(date.year, date.month);
+        page = 1;
+      }
+      DayEvents day{date, {}, "   ", {}, std::nullopt};
+      for (const MotionsRecord& r : records)
+        take_event(r, day, month, p.subject.options, p.db, "bad key");
+      DayPage pages;
+      pages.text = finish_day(day, slots, month, p.subject, p.db, "bad key");
+      pages.date = date;
+      pages.title = p.subject.title;
+      pages.page_id = page_id(p.subject.name, date.month, page++);
+      pages.zone = zone_abbreviation(p.subject.zone, date.month > 4 && date.month < 11);
+      pages.mercury_mark = day.mercury_mark;
+      if (day.phase) {
+        pages.phase_hour = day.phase->hour;
+        pages.phase_prefix = phase_prefix(day.phase->phase, day.phase->sign);
+      }
+      pages.chart = day_chart(day.entries, day.voids);
+      std::vector<std::string> out = day_pages(pages);
+      lines += out.size();
+      benchmark::DoNotOptimize(out.data());
+      if (++date.day > shared::days_in_month(date.year, date.month))
+        date = {1991, date.month + 1, 1};
+    }
+  }
+  state.counters["days"] = benchmark::Counter(365.0 * static_cast<double>(state.iterations()),
+                                              benchmark::Counter::kIsRate);
+  benchmark::DoNotOptimize(lines);
+}
+BENCHMARK(BM_DayPagesOfTwelveMonths)->Unit(benchmark::kMillisecond);
+
+}  // namespace
