@@ -13,27 +13,12 @@
 #include <vector>
 
 #include "builder/considerations.h"
+#include "builder/database.h"
 #include "builder/day_pages.h"
 
 namespace {
 
 using namespace builder;
-
-// Word-start encoding of a text: every word after the first marked by 128
-// plus its first character.
-std::string encoded(const std::string& words) {
-  std::string out;
-  bool blank = false;
-  for (char c : words) {
-    if (c == ' ') {
-      blank = true;
-      continue;
-    }
-    out += blank ? static_cast<char>(static_cast<unsigned char>(c) + 128) : c;
-    blank = false;
-  }
-  return out;
-}
 
 // BENCH.DBP / BENCH.DBS of 720 records, texts of 100 to 250 bytes, written
 // into a scratch directory that stays the current directory.
@@ -41,8 +26,7 @@ void write_database() {
   static const char* kWords[] = {"plan",  "calls", "errands", "letters", "meetings", "rest",
                                  "money", "talks", "travel",  "repairs", "friends",  "work"};
   const std::string codes = "rlmvwjsunpha";
-  std::string dbp, dbs;
-  int continuations = 0;
+  std::vector<std::string> texts;
   for (int n = 1; n <= 720; ++n) {
     std::string key = n <= 600 ? std::string{codes[static_cast<std::size_t>((n - 1) / 60)],
                                              "cxsto"[((n - 1) % 60) / 12],
@@ -50,25 +34,11 @@ void write_database() {
                                : "   ";
     std::string words = "This transit favours";
     for (int i = 0; i < 12 + n % 20; ++i) words += std::string(" ") + kWords[(n + i) % 12];
-    std::string text = key + encoded(words);
-    text.resize(std::min<std::size_t>(text.size(), 252));
-    text += '\r';
-    std::string rec(128, ' ');
-    int k = 0;
-    if (text.size() > 126) {
-      k = ++continuations;
-      std::string more = text.substr(126);
-      more.resize(128, ' ');
-      dbs += more;
-      text.resize(126);
-    }
-    rec[0] = static_cast<char>(k & 0xff);
-    rec[1] = static_cast<char>(k >> 8);
-    rec.replace(2, text.size(), text);
-    dbp += rec;
+    texts.push_back(key + word_start_encoded(words));
   }
-  std::ofstream("BENCH.DBP", std::ios::binary) << dbp;
-  std::ofstream("BENCH.DBS", std::ios::binary) << dbs;
+  const DatabaseFiles files = database_files(texts);
+  std::ofstream("BENCH.DBP", std::ios::binary) << files.dbp;
+  std::ofstream("BENCH.DBS", std::ios::binary) << files.dbs;
 }
 
 MotionsRecord record(int start, int exact, int end, std::string text) {
@@ -93,10 +63,11 @@ std::vector<MotionsRecord> day_records(int i) {
   records.push_back(record(-1, 0, 1441, std::string{"jsunp"[i % 5], 'x', "rmvwj"[i / 30 % 5]}));
   records.push_back(record(-1, i % 7 ? 0 : 700, 1441, "sor"));
   if (i % 2 == 0)
-    records.push_back(
-        record(1000, 0, 1441, "LVG" + encoded("Moon void: keep to routine and finish tasks")));
+    records.push_back(record(
+        1000, 0, 1441, "LVG" + word_start_encoded("Moon void: keep to routine and finish tasks")));
   if (i % 7 == 3)
-    records.push_back(record(0, 600, 0, "L@CFull" + encoded(" moon: plans come to light")));
+    records.push_back(
+        record(0, 600, 0, "L@CFull" + word_start_encoded(" moon: plans come to light")));
   if (i % 60 == 10) records.push_back(record(0, -1, 0, "MRA"));
   return records;
 }

@@ -42,20 +42,8 @@ class FakeServices : public builder::BuildServices {
   void note(std::string_view) override {}
 };
 
-// Word-start encoding: every word after the first marked by 128 + its
-// first character.
 inline std::string encoded(const std::string& words) {
-  std::string out;
-  bool blank = false;
-  for (char c : words) {
-    if (c == ' ') {
-      blank = true;
-      continue;
-    }
-    out += blank ? static_cast<char>(static_cast<unsigned char>(c) + 128) : c;
-    blank = false;
-  }
-  return out;
+  return builder::word_start_encoded(words);
 }
 
 // The transit key of database record n (1 to 600).
@@ -80,29 +68,19 @@ inline std::string text_for_key(const std::string& key, int n) {
 // .DBS record.
 inline void write_database(const std::map<std::string, std::string>& texts = {},
                            const std::string& name = "SID") {
-  std::string dbp, dbs;
-  int continuations = 0;
+  std::vector<std::string> records;
   for (int n = 1; n <= 720; ++n) {
-    std::string text = n <= 600 ? text_for_key(key_of_record(n), n) : "";
-    if (n <= 600 && texts.count(key_of_record(n)))
-      text = key_of_record(n) + encoded(texts.at(key_of_record(n)));
-    text += '\r';
-    std::string rec(128, ' ');
-    int k = 0;
-    if (text.size() > 126) {
-      k = ++continuations;
-      std::string more = text.substr(126);
-      more.resize(128, ' ');
-      dbs += more;
-      text.resize(126);
-    }
-    rec[0] = static_cast<char>(k & 0xff);
-    rec[1] = static_cast<char>(k >> 8);
-    rec.replace(2, text.size(), text);
-    dbp += rec;
+    const std::string key = n <= 600 ? key_of_record(n) : "";
+    if (n > 600)
+      records.push_back("");
+    else if (texts.count(key))
+      records.push_back(key + encoded(texts.at(key)));
+    else
+      records.push_back(text_for_key(key, n));
   }
-  test_support::write_file(name + ".DBP", dbp);
-  test_support::write_file(name + ".DBS", dbs);
+  builder::DatabaseFiles files = builder::database_files(records);
+  test_support::write_file(name + ".DBP", files.dbp);
+  test_support::write_file(name + ".DBS", files.dbs);
 }
 
 inline std::string crlf(const std::vector<std::string>& lines) {
