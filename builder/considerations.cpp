@@ -43,7 +43,7 @@ void add_slow_transit(const MotionsRecord& r, const DayEvents& day, MonthState& 
     found = month.list.end() - 1;
   }
   const int index = static_cast<int>(found - month.list.begin()) + 1;
-  const std::size_t column = static_cast<std::size_t>(39 - index - 1);
+  const std::size_t column = chart_column(index);
   const int day_of_month = day.date.day;
   std::string& row = month.grid[static_cast<std::size_t>(day_of_month)];
   if (r.exact > 0)
@@ -175,7 +175,7 @@ std::vector<std::string> filled_lines(std::string_view text, std::string_view pr
     unsigned char u = code_of(c);
     if (u >= 128) {
       blank();
-      letter(static_cast<char>(u - 128));
+      if (u - 128 > ' ') letter(static_cast<char>(u - 128));
     } else if (u <= ' ') {
       blank();
     } else {

@@ -41,6 +41,12 @@ constexpr int kOverflowLine = 40;
 // (a count outside the day stays on rows 1 to 23).
 int time_hour(int minutes);
 
+// Where slot or month index n draws in the time chart and the month grid:
+// column 39 - n, as an index from 0.
+inline std::size_t chart_column(int n) {
+  return static_cast<std::size_t>(38 - n);
+}
+
 // The character naming slot or month index n: "1".."9", "A".."Z", "[".
 char slot_char(int n);
 

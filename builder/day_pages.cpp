@@ -58,7 +58,7 @@ std::array<std::string, 25> hour_chart(const std::vector<DayEvent>& entries,
   chart.fill(blanks(39));
   for (const DayEvent& e : entries) {
     if (e.slot < 1 || e.slot > 38) continue;
-    const std::size_t c = static_cast<std::size_t>(38 - e.slot);
+    const std::size_t c = chart_column(e.slot);
     int first = 1, last = 23;
     if (e.start < 0)
       chart[0][c] = static_cast<char>(code::kBefore);
@@ -156,7 +156,7 @@ DayChart day_chart(const std::vector<DayEvent>& entries, const std::vector<DayEv
   rows[40] = chart[24];
   for (const DayEvent& e : entries) {
     if (e.slot < 1 || e.slot > 38) continue;
-    const std::size_t c = static_cast<std::size_t>(38 - e.slot);
+    const std::size_t c = chart_column(e.slot);
     const char mark = slot_char(e.slot);
     draw_bar(rows, c, 1, 39, mark);
     if (holds(rows[1], c, code::kExact) && rows[2][c] == ' ') rows[2][c] = mark;

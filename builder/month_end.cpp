@@ -76,7 +76,8 @@ int notes_page_count(int days_in_month, int rear_pages) {
 
 void draw_grid_bars(MonthState& month) {
   for (std::size_t k = 1; k <= month.list.size(); ++k)
-    draw_bar(month.grid, 38 - k, 1, month.days(), slot_char(static_cast<int>(k)));
+    draw_bar(month.grid, chart_column(static_cast<int>(k)), 1, month.days(),
+             slot_char(static_cast<int>(k)));
 }
 
 std::vector<std::string> month_grid_page(const MonthState& month, std::string_view planner_name) {
