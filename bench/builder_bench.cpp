@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/build_context.h"
 #include "builder/considerations.h"
 #include "builder/database.h"
 #include "builder/day_pages.h"
@@ -136,5 +137,63 @@ void BM_DayPagesOfTwelveMonths(benchmark::State& state) {
   benchmark::DoNotOptimize(lines);
 }
 BENCHMARK(BM_DayPagesOfTwelveMonths)->Unit(benchmark::kMillisecond);
+
+// The main flow's side, doing nothing: every file is built, none archived.
+class QuietServices : public BuildServices {
+ public:
+  bool confirm(const std::string&) override { return true; }
+  void finished(const std::string& name) override { std::filesystem::remove(name); }
+  void progress(std::string_view) override {}
+  void serve_events() override {}
+  void note(std::string_view) override {}
+};
+
+std::string crlf_lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return text;
+}
+
+// BENCH.NAT, BENCH.PLN of the same 365 days, HOLIDAYS.DAT and the forms.
+void write_planner_inputs() {
+  std::vector<std::string> nat = {"Bench Subject", "A,C(BENCH)", "550615,1430,5", "", "", "5"};
+  while (nat.size() < 270) nat.push_back("natal page line " + std::to_string(nat.size() + 1));
+  std::ofstream("BENCH.NAT", std::ios::binary) << crlf_lines(nat);
+  std::vector<std::string> pln;
+  shared::DateText date{1991, 1, 1};
+  for (int i = 0; i < 365; ++i) {
+    pln.push_back(":" + date.text());
+    for (const MotionsRecord& r : day_records(i))
+      pln.push_back(std::to_string(r.start) + "," + std::to_string(r.exact) + "," +
+                    std::to_string(r.end) + "," + r.text);
+    if (++date.day > shared::days_in_month(date.year, date.month)) date = {1991, date.month + 1, 1};
+  }
+  std::ofstream("BENCH.PLN", std::ios::binary) << crlf_lines(pln);
+  std::ofstream("HOLIDAYS.DAT", std::ios::binary)
+      << crlf_lines({"910101,New Year's Day", "910407,Daylight saving time begins",
+                     "910704,Independence Day", "911027,Daylight saving time ends"});
+  for (const char* form : {"COPRETCA.FRM", "FLYER.FRM", "ORDER.FRM"})
+    std::ofstream(form, std::ios::binary)
+        << crlf_lines(std::vector<std::string>(74, std::string("form line of ") + form));
+}
+
+// The whole planner-file pass of one 12-month planner with its files: the
+// inputs read, 12 planner files of 80 pages written and deleted.
+void BM_PlannerFilesOfTwelveMonths(benchmark::State& state) {
+  planner();
+  write_planner_inputs();
+  QuietServices services;
+  for (auto _ : state) {
+    Subject subject = read_subject("BENCH");
+    ImplicationsDb db;
+    db.open("BENCH");
+    MotionsDayFile motions("BENCH");
+    HolidayCursor holidays("HOLIDAYS");
+    DaylightDays daylight(*shared::read_daylight_dates("HOLIDAYS", "910101"));
+    PlannerRun run{subject, db, motions, holidays, daylight, services};
+    write_planner_files(run);
+  }
+}
+BENCHMARK(BM_PlannerFilesOfTwelveMonths)->Unit(benchmark::kMillisecond);
 
 }  // namespace
