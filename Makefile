@@ -53,7 +53,7 @@ fuzz: deps
 	done; [ -z "$$failed" ] || { echo "findings in:$$failed (see build/fuzz/fuzz-artifacts/)"; exit 1; }
 
 format:
-	find platform shared astro natal motions builder tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find platform shared astro natal motions builder menu planprint tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build demo

@@ -61,8 +61,17 @@ std::string year_text(int year) {
   return std::to_string(year);
 }
 
-// Placeholders of the right lengths until the form texts are written.
-const std::string_view kPageIdNotice = "Personal planner pages    ";
-const std::string_view kPageFootNotice = "Moravel personal planner: prepared for you only";
+namespace {
+// The notice of the page-id line, after code 210, and the notice at the foot
+// of the considerations pages, after the product mark. Their widths are
+// fixed by the page lines that carry them.
+constexpr std::string_view kIdNotice = " Made for one reader only.";
+constexpr std::string_view kFootNotice = " Moravel is a trademark of the planner's makers";
+static_assert(kIdNotice.size() == 26);
+static_assert(kFootNotice.size() == 47);
+}  // namespace
+
+const std::string_view kPageIdNotice = kIdNotice;
+const std::string_view kPageFootNotice = kFootNotice;
 
 }  // namespace builder

@@ -78,4 +78,40 @@ std::string ImplicationsDb::text(std::string_view key, const std::string& bad_ke
   return record(n);
 }
 
+std::string word_start_encoded(std::string_view words) {
+  std::string out;
+  bool blank = false;
+  for (char c : words) {
+    if (c == ' ') {
+      blank = true;
+      continue;
+    }
+    out += blank ? static_cast<char>(code_of(c) + 128) : c;
+    blank = false;
+  }
+  return out;
+}
+
+DatabaseFiles database_files(const std::vector<std::string>& texts) {
+  constexpr std::size_t kFirstPart = kRecord - 2;
+  DatabaseFiles files;
+  int continuations = 0;
+  for (const std::string& t : texts) {
+    std::string text = t.substr(0, kFirstPart + kRecord - 1) + '\r';
+    int k = 0;
+    if (text.size() > kFirstPart) {
+      k = ++continuations;
+      std::string more = text.substr(kFirstPart);
+      more.resize(kRecord, ' ');
+      files.dbs += more;
+      text.resize(kFirstPart);
+    }
+    text.resize(kFirstPart, ' ');
+    files.dbp += static_cast<char>(k & 0xff);
+    files.dbp += static_cast<char>((k >> 8) & 0xff);
+    files.dbp += text;
+  }
+  return files;
+}
+
 }  // namespace builder

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -36,5 +37,19 @@ class ImplicationsDb {
   std::string name_;
   std::string dbp_, dbs_;  // the two files' bytes
 };
+
+// The word-start encoding of a readable text: every word after the first
+// is marked by a byte of 128 + its first character, which stands for a
+// blank and that character.
+std::string word_start_encoded(std::string_view words);
+
+// The bytes of the two files of a database whose record n holds texts[n -
+// 1] (its key in bytes 1-3; a carriage return is added): a text of more than
+// 125 characters continues in the next record of the .DBS file, and a text
+// is cut at 253 characters.
+struct DatabaseFiles {
+  std::string dbp, dbs;
+};
+DatabaseFiles database_files(const std::vector<std::string>& texts);
 
 }  // namespace builder

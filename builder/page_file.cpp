@@ -13,6 +13,7 @@ bool PageFile::create(const std::string& name) {
   file_ = std::fopen(name.c_str(), "w+b");
   name_ = name;
   lines_ = 0;
+  at_end_ = true;
   failed_ = file_ == nullptr;
   return file_ != nullptr;
 }
@@ -21,9 +22,11 @@ void PageFile::append(std::string_view text) {
   if (!file_) return;
   std::string line = fit(text, kLineWidth);
   line += "\r\n";
-  if (std::fseek(file_, 0, SEEK_END) != 0 ||
-      std::fwrite(line.data(), 1, line.size(), file_) != line.size())
-    failed_ = true;
+  // Only a rewrite moves the position away from the end; seeking before
+  // every line would cost a flush and a system call each.
+  if (!at_end_ && std::fseek(file_, 0, SEEK_END) != 0) failed_ = true;
+  at_end_ = true;
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) failed_ = true;
   ++lines_;
 }
 
@@ -43,6 +46,7 @@ void PageFile::rewrite(std::size_t n, std::string_view text) {
   std::string line = fit(text, kLineWidth);
   line += "\r\n";
   long at = static_cast<long>((n - 1) * (kLineWidth + 2));
+  at_end_ = false;
   if (std::fseek(file_, at, SEEK_SET) != 0 ||
       std::fwrite(line.data(), 1, line.size(), file_) != line.size())
     failed_ = true;

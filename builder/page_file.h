@@ -41,6 +41,7 @@ class PageFile {
   std::string name_;
   std::size_t lines_ = 0;
   bool failed_ = false;
+  bool at_end_ = true;  // the file position is at the end
 };
 
 }  // namespace builder

@@ -1,6 +1,7 @@
 #include "motions/motions_ephemerides.h"
 
 #include "astro/astronomy.h"
+#include "motions/clock_minutes.h"
 #include "motions/lunar_events.h"
 #include "motions/motions_day_record.h"
 #include "shared/holidays.h"
@@ -35,9 +36,9 @@ std::vector<shared::DaylightRecord> daylight_records(platform::Screen& screen,
   return std::move(dates->records);
 }
 
-// The positions at local midnight (standard or daylight time) of one date
-// at the place: "0000" begins the date, "2400" ends it. Five progress dots
-// during the houses, one after the bodies.
+// The positions at local midnight (standard or daylight time, as the clock
+// reads at that midnight) of one date at the place: "0000" begins the date,
+// "2400" ends it. Five progress dots during the houses, one after the bodies.
 astro::Moment midnight_positions(platform::Screen& screen, const PlaceRecord& place,
                                  const std::string& date, std::string_view clock,
                                  int daylight_flag) {
@@ -87,10 +88,14 @@ void build_place_files(platform::Platform& p, const PlaceRecord& place, TimeEsti
   // record it would make a daily place file of just the header pass for
   // complete.
   daily.write_header(place_file_header(place));
-  FileLineSink lunar_sink(lunar_file);
+  const std::vector<shared::DaylightRecord> daylight = daylight_records(screen, place);
+  // The lunar events are timed on each day's own 1440 minutes and written
+  // in clock minutes.
+  FileLineSink lunar_file_sink(lunar_file);
+  const ClockChanges clock_changes(daylight);
+  ClockMinuteSink lunar_sink(lunar_file_sink, clock_changes);
   LunarEvents lunar;
   lunar.start_place(place.start_date, lunar_sink);
-  const std::vector<shared::DaylightRecord> daylight = daylight_records(screen, place);
 
   // Only the previous midnight is kept: memory stays at one day's values
   // however long the period.
@@ -100,13 +105,14 @@ void build_place_files(platform::Platform& p, const PlaceRecord& place, TimeEsti
   for (int day = 0; day <= place.day_count; ++day) {
     screen.print(current_date);
     // The midnight after the last day of the years is that day's 24:00 (the
-    // next date would read as 1900), and it ends the period.
+    // next date would read as 1900), and it ends the period. A midnight keeps
+    // the clock time of the day it ends: the clock changes only at 2 AM.
     const bool years_end = current_date == kLastDayOfTheYears;
     const astro::Moment today =
         years_end ? midnight_positions(screen, place, current_date, "2400",
                                        shared::daylight_flag(current_date, daylight))
                   : midnight_positions(screen, place, running_date, "0000",
-                                       shared::daylight_flag(running_date, daylight));
+                                       shared::midnight_daylight_flag(running_date, daylight));
     if (day > 0) {
       const DayRecord record = make_day_record(previous, today);
       daily.write_record(record);

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "astro/astronomy.h"
+#include "motions/clock_minutes.h"
 #include "motions/daily_place_file.h"
 #include "motions/lunar_events.h"
 #include "motions/place_list.h"
 #include "platform/files.h"
+#include "shared/holidays.h"
 #include "shared/text.h"
 
 namespace motions {
@@ -312,8 +314,13 @@ class LunarLines {
   std::size_t next_ = 0;
 };
 
-void write_transits(const NatalPoints& points, const DayInThousandths& day, BufferedFile& out,
-                    TransitProgress& progress) {
+// The transit lines of one day of `day_length` minutes between its
+// midnights, in clock minutes.
+void write_transits(const NatalPoints& points, const DayInThousandths& day, int day_length,
+                    BufferedFile& out, TransitProgress& progress) {
+  const auto clock = [day_length](int minute) {
+    return minute_text(clock_minute(minute, day_length));
+  };
   const auto bodies = day.bodies();
   for (std::size_t p = 0; p < points.size(); ++p) {
     for (std::size_t b = 0; b < bodies.size(); ++b) {
@@ -321,8 +328,8 @@ void write_transits(const NatalPoints& points, const DayInThousandths& day, Buff
         const auto aspect = static_cast<Aspect>(a);
         const TransitTimes times = time_transit(points[p], bodies[b], aspect);
         if (!times.written()) continue;
-        std::string line = minute_text(times.start) + "," + minute_text(times.exact) + "," +
-                           minute_text(times.end) + ",";
+        std::string line =
+            clock(times.start) + "," + clock(times.exact) + "," + clock(times.end) + ",";
         line += kMovingLetters[b];
         line += kAspectLetters[static_cast<std::size_t>(a - 1)];
         line += kNatalPointLetters[p];
@@ -431,6 +438,12 @@ PlannerFileResult build_planner_file(const std::string& name, LunarTexts& texts,
   }
   LunarLines lunar;
   if (!lunar.load(event_file)) return damaged_place(event_file);
+  // The days the clock changes on, from the holidays file the place was
+  // built with.
+  std::optional<shared::DaylightDates> daylight =
+      shared::read_daylight_dates(header.holidays, header.start_date);
+  if (!daylight) return {shared::holidays_action(header.holidays)};
+  const ClockChanges clock_changes(std::move(daylight->records));
   BufferedFile out;
   if (!out.create(planner_file)) return {"build file " + planner_file + ","};
 
@@ -448,7 +461,7 @@ PlannerFileResult build_planner_file(const std::string& name, LunarTexts& texts,
       out.write_line(":" + d);
       lunar.write_day(d, out, texts);
       progress.day_processed(d);
-      write_transits(points, in_thousandths(record), out, progress);
+      write_transits(points, in_thousandths(record), clock_changes.day_length(d), out, progress);
     }
     progress.day_counted();
     if (d == kLastDayOfTheYears) break;  // the place files end there

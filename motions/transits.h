@@ -9,8 +9,10 @@
 //   0,0437,0,L0P<phase text>          lunar line, copied from <code>.VOC
 //   -1, 0, 720,pcr                    start, exact, end, body aspect point
 //
-// Minutes run from local midnight; start -1 means already in orb at the
-// first midnight, end 1441 still in orb at the next, 0 no crossing that day.
+// Minutes run from local midnight as the clock reads them, also on the days
+// the clock changes (the holidays file named in the daily place file tells
+// which); start -1 means already in orb at the first midnight, end 1441
+// still in orb at the next, 0 no crossing that day.
 // No astronomy is computed here: the times come from the daily place file.
 //
 // Positions are whole thousandths of a degree (round(|degrees|·1000), halves
@@ -105,7 +107,8 @@ class TransitProgress {
 
 // Nothing when the file was written; otherwise the action text of the
 // failure screen ("read file MARY.NAT,", "read file N40W75.LOC,", "read file
-// N40W75.VOC," or "build file MARY.PLN,").
+// N40W75.VOC,", "read holidays file HOLIDAYS.DAT," or "build file
+// MARY.PLN,").
 struct PlannerFileResult {
   std::string failed_action;
   bool ok() const { return failed_action.empty(); }

@@ -55,10 +55,20 @@ class RecordingLauncher : public Launcher {
   }
   CommandResult run_command(const std::vector<std::string>& args,
                             const std::string& output_file) override;
+  // A program run and waited for: recorded, then `on_run` stands for what
+  // the program would have done (writing its files, say) and gives its exit
+  // status; without it the status is `run_status`.
+  int run(const std::string& program, const std::string& tail) override {
+    runs.push_back({program, tail});
+    return on_run ? on_run(program, tail) : run_status;
+  }
   std::vector<Start> starts;
   std::vector<std::string> commands;  // shell lines and programs run, arguments joined by blanks
-  bool start_succeeds = false;        // as when the program is not there
+  std::vector<Start> runs;
+  bool start_succeeds = false;  // as when the program is not there
   int shell_status = 0;
+  int run_status = 0;
+  std::function<int(const std::string& program, const std::string& tail)> on_run;
   // Programs run with run_command are carried out for real when set;
   // otherwise they are only recorded and give `command_result`.
   bool run_commands = false;

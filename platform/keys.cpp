@@ -53,52 +53,57 @@ std::size_t utf8_length(unsigned char b) {
   return 1;
 }
 
+// The key that starts at byte i of the script, moving i past it; none for
+// a line break or a character without a code page 437 code.
+std::optional<Key> next_script_key(std::string_view script, std::size_t& i) {
+  unsigned char c = static_cast<unsigned char>(script[i]);
+  if (c == '\n' || c == '\r') {
+    ++i;
+    return std::nullopt;
+  }
+  if (c == '<') {
+    std::size_t close = script.find('>', i + 1);
+    if (close != std::string_view::npos) {
+      std::string_view name = script.substr(i + 1, close - i - 1);
+      for (const auto& named : kNamedKeys) {
+        if (named.name == name) {
+          i = close + 1;
+          return named.key;
+        }
+      }
+    }
+    ++i;
+    return '<';
+  }
+  std::size_t n = utf8_length(c);
+  if (n > 1 && i + n <= script.size()) {
+    bool valid = true;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(script[i + k]) & 0xC0) != 0x80) valid = false;
+    if (valid) {
+      unsigned char code = unicode_to_cp437(decode_utf8(script.substr(i, n)));
+      i += n;
+      if (code == 0) return std::nullopt;
+      return code;
+    }
+  }
+  ++i;
+  return c;
+}
+
 }  // namespace
+
+std::vector<ScriptKey> parse_key_script_positions(std::string_view script) {
+  std::vector<ScriptKey> keys;
+  std::size_t i = 0;
+  while (i < script.size())
+    if (std::optional<Key> k = next_script_key(script, i)) keys.push_back({*k, i});
+  return keys;
+}
 
 std::vector<Key> parse_key_script(std::string_view script) {
   std::vector<Key> keys;
-  std::size_t i = 0;
-  while (i < script.size()) {
-    unsigned char c = static_cast<unsigned char>(script[i]);
-    if (c == '\n' || c == '\r') {
-      ++i;
-      continue;
-    }
-    if (c == '<') {
-      std::size_t close = script.find('>', i + 1);
-      bool matched = false;
-      if (close != std::string_view::npos) {
-        std::string_view name = script.substr(i + 1, close - i - 1);
-        for (const auto& named : kNamedKeys) {
-          if (named.name == name) {
-            keys.push_back(named.key);
-            i = close + 1;
-            matched = true;
-            break;
-          }
-        }
-      }
-      if (!matched) {
-        keys.push_back('<');
-        ++i;
-      }
-      continue;
-    }
-    std::size_t n = utf8_length(c);
-    if (n > 1 && i + n <= script.size()) {
-      bool valid = true;
-      for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(script[i + k]) & 0xC0) != 0x80) valid = false;
-      if (valid) {
-        unsigned char code = unicode_to_cp437(decode_utf8(script.substr(i, n)));
-        if (code != 0) keys.push_back(code);
-        i += n;
-        continue;
-      }
-    }
-    keys.push_back(c);
-    ++i;
-  }
+  for (const ScriptKey& k : parse_key_script_positions(script)) keys.push_back(k.key);
   return keys;
 }
 

@@ -51,6 +51,13 @@ constexpr Key kCtrlEnd = kExtended + 117;
 // their code page 437 code where one exists. A "<" that starts no known
 // name stands for itself.
 std::vector<Key> parse_key_script(std::string_view script);
+// The same keys, each with the offset in the script just after it, so that
+// a script can be handed on from the first key not used.
+struct ScriptKey {
+  Key key;
+  std::size_t end;
+};
+std::vector<ScriptKey> parse_key_script_positions(std::string_view script);
 // The notation of one key (the inverse of parse_key_script).
 std::string key_name(Key k);
 

@@ -70,6 +70,8 @@ class Keyboard {
   void serve_events();
   // Throws away every key that is waiting.
   void discard_waiting();
+  // Keys taken from the source at event points and not read yet.
+  std::size_t held_keys() const { return buffer_.size(); }
 
  private:
   bool dispatch(Key k);
@@ -131,6 +133,12 @@ class Launcher {
   // command shell, so that no argument is ever read as shell syntax.
   virtual CommandResult run_command(const std::vector<std::string>& args,
                                     const std::string& output_file) = 0;
+  // Starts `program` (a DOS-style path, looked for as `start` does) with the
+  // words of `tail` as its arguments, lends it the terminal and waits for
+  // its end: its exit status (128 + the signal's number when a signal ended
+  // it), or kNotStarted when it could not be started.
+  virtual int run(const std::string& program, const std::string& tail) = 0;
+  static constexpr int kNotStarted = -1;
 };
 
 class Platform {

@@ -6,13 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <iterator>
 
 #include "platform/headless.h"
 #include "platform/terminal.h"
@@ -116,25 +116,43 @@ class SystemClock : public Clock {
   }
 };
 
+// What a launch does to the running program: it is replaced, it waits for
+// another program, or it runs a shell command line.
+enum class Launch { replace, run, shell };
+
+// The words of a command tail, as the arguments of a started program.
+std::vector<std::string> tail_words(const std::string& tail) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = tail.find_first_not_of(' ', at)) != std::string::npos) {
+    std::size_t end = tail.find(' ', at);
+    words.push_back(tail.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
 class SystemLauncher : public Launcher {
  public:
-  explicit SystemLauncher(std::function<void()> before, std::function<void()> after)
-      : before_(std::move(before)), after_(std::move(after)) {}
+  // `leave` runs before another program or command takes the terminal or
+  // the keys, `come_back` when this program has them again.
+  SystemLauncher(std::function<void(Launch)> leave, std::function<void(Launch)> come_back)
+      : leave_(std::move(leave)), come_back_(std::move(come_back)) {}
   bool start(const std::string& program, const std::string& tail) override {
     std::string path = resolve_program(program);
     if (path.empty()) return false;
-    if (before_) before_();
+    leave_(Launch::replace);
     std::fflush(nullptr);
     const char* args[] = {path.c_str(), tail.c_str(), nullptr};
     execv(path.c_str(), const_cast<char* const*>(args));
-    if (after_) after_();
+    come_back_(Launch::replace);
     return false;
   }
   int shell(const std::string& command_line) override {
-    if (before_) before_();
+    leave_(Launch::shell);
     std::fflush(nullptr);
     int status = std::system(command_line.c_str());
-    if (after_) after_();
+    come_back_(Launch::shell);
     if (status == -1) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -142,23 +160,72 @@ class SystemLauncher : public Launcher {
                             const std::string& output_file) override {
     return platform::run_command(args, output_file);
   }
+  int run(const std::string& program, const std::string& tail) override {
+    std::string path = resolve_program(program);
+    if (path.empty()) return kNotStarted;
+    std::vector<std::string> words = tail_words(tail);
+    std::vector<char*> args{const_cast<char*>(path.c_str())};
+    for (auto& word : words) args.push_back(word.data());
+    args.push_back(nullptr);
+    leave_(Launch::run);
+    std::fflush(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    bool started = posix_spawn(&child, path.c_str(), nullptr, nullptr, args.data(), environ) == 0;
+    while (started && waitpid(child, &status, 0) < 0)
+      if (errno != EINTR) started = false;
+    come_back_(Launch::run);
+    if (!started) return kNotStarted;
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WEXITSTATUS(status);
+  }
 
  private:
-  std::function<void()> before_, after_;
+  std::function<void(Launch)> leave_, come_back_;
 };
 
-// Standard input read whole as a key script.
+// Standard input read whole as a key script. A program started from here
+// reads on from the first key not used: standard input is put back just
+// after the keys used (when it is a file, which can be put back), before
+// the program starts and when this one ends, and read again after a
+// program that was waited for.
 class StdinScript : public KeySource {
  public:
-  StdinScript() {
-    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    keys_.add(text);
+  StdinScript() { read_on(); }
+  std::optional<Key> next(bool wait) override {
+    if (next_ < keys_.size()) return keys_[next_++].key;
+    if (wait) throw KeysExhausted();
+    return std::nullopt;
   }
-  std::optional<Key> next(bool wait) override { return keys_.next(wait); }
   bool typed_ahead() const override { return true; }
 
+  // Reads the script from where standard input stands now to its end.
+  void read_on() {
+    start_ = lseek(STDIN_FILENO, 0, SEEK_CUR);
+    std::string text;
+    char block[4096];
+    for (;;) {
+      ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      text.append(block, static_cast<std::size_t>(n));
+    }
+    keys_ = parse_key_script_positions(text);
+    next_ = 0;
+  }
+  // Puts standard input back after the keys used, `unused` of those taken
+  // from here not counted as used.
+  void hand_on(std::size_t unused) const {
+    if (start_ < 0) return;
+    std::size_t used = next_ - std::min(unused, next_);
+    off_t offset = start_ + static_cast<off_t>(used == 0 ? 0 : keys_[used - 1].end);
+    lseek(STDIN_FILENO, offset, SEEK_SET);
+  }
+
  private:
-  ScriptKeys keys_;
+  std::vector<ScriptKey> keys_;
+  std::size_t next_ = 0;
+  off_t start_ = -1;  // where the script began in standard input; -1: a pipe
 };
 
 class HeadlessSound : public Sound {
@@ -181,7 +248,8 @@ int run_program(int argc, const char* const* argv,
     Terminal terminal(screen);
     Keyboard keyboard(terminal);
     keyboard.on_idle([&] { terminal.show(); });
-    SystemLauncher launcher([&] { terminal.suspend(); }, [&] { terminal.resume(); });
+    SystemLauncher launcher([&](Launch) { terminal.suspend(); },
+                            [&](Launch) { terminal.resume(); });
     TerminalPlatform platform(screen, keyboard, terminal, clock, launcher, terminal);
     std::string fault;
     try {
@@ -203,7 +271,16 @@ int run_program(int argc, const char* const* argv,
   StdinScript script;
   Keyboard keyboard(script);
   HeadlessSound sound;
-  SystemLauncher launcher(nullptr, [&] {});
+  // A program that replaces this one also reads the keys held back at event
+  // points; one that is waited for reads on after them (they stay here).
+  SystemLauncher launcher(
+      [&](Launch launch) {
+        if (launch == Launch::replace) script.hand_on(keyboard.held_keys());
+        if (launch == Launch::run) script.hand_on(0);
+      },
+      [&](Launch launch) {
+        if (launch == Launch::run) script.read_on();
+      });
   Platform platform(screen, keyboard, sound, clock, launcher);
   try {
     status = main_flow(platform, tail);
@@ -216,6 +293,7 @@ int run_program(int argc, const char* const* argv,
     std::cerr << argv[0] << ": " << e.what() << "\n";
     status = 70;
   }
+  script.hand_on(keyboard.held_keys());
   std::cout << screen.dump_utf8();
   return status;
 }

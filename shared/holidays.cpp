@@ -50,11 +50,17 @@ std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_nam
   return dates;
 }
 
-bool is_daylight(std::string_view date, const std::vector<DaylightRecord>& records) {
-  const DaylightRecord* latest = nullptr;  // the latest dated on or before the date
+// The latest daylight record dated before the date (or on it too, when
+// `on_the_date_counts`) decides; before the first record, the first one
+// after decides the opposite; without daylight records it is standard time.
+static bool daylight_in_force(std::string_view date, const std::vector<DaylightRecord>& records,
+                              bool on_the_date_counts) {
+  const DaylightRecord* latest = nullptr;  // the latest that is in force
   const DaylightRecord* first_after = nullptr;
   for (const auto& r : records) {
-    if (std::string_view(r.date) <= date) {
+    const bool in_force =
+        on_the_date_counts ? std::string_view(r.date) <= date : std::string_view(r.date) < date;
+    if (in_force) {
       if (!latest || r.date >= latest->date) latest = &r;
     } else if (!first_after || r.date < first_after->date) {
       first_after = &r;
@@ -63,6 +69,16 @@ bool is_daylight(std::string_view date, const std::vector<DaylightRecord>& recor
   if (latest) return latest->starts;
   if (first_after) return !first_after->starts;
   return false;
+}
+
+bool is_daylight(std::string_view date, const std::vector<DaylightRecord>& records) {
+  return daylight_in_force(date, records, true);
+}
+
+// A record dated before the date is one dated on or before the day before:
+// no date of the day before is needed, not even before 1 January 1900.
+bool is_daylight_at_midnight(std::string_view date, const std::vector<DaylightRecord>& records) {
+  return daylight_in_force(date, records, false);
 }
 
 }  // namespace shared

@@ -42,9 +42,21 @@ std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_nam
 // The start date itself is daylight, the end date standard time.
 bool is_daylight(std::string_view date, const std::vector<DaylightRecord>& records);
 
+// Whether the clock reads daylight time at the midnight that starts `date`.
+// The clock changes at 2 AM, so that midnight still keeps the time of the
+// day before: on the first day of daylight time it is a standard midnight,
+// on its end date a daylight one. This is is_daylight of the previous date.
+bool is_daylight_at_midnight(std::string_view date, const std::vector<DaylightRecord>& records);
+
 // The daylight flag of a day as the zone arithmetic adds it: -1 or 0.
 inline int daylight_flag(std::string_view date, const std::vector<DaylightRecord>& records) {
   return is_daylight(date, records) ? -1 : 0;
+}
+
+// The daylight flag of the midnight that starts `date`: -1 or 0.
+inline int midnight_daylight_flag(std::string_view date,
+                                  const std::vector<DaylightRecord>& records) {
+  return is_daylight_at_midnight(date, records) ? -1 : 0;
 }
 
 // The text of the failure when the holidays file cannot be opened.

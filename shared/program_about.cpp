@@ -8,11 +8,13 @@ namespace shared {
 
 static_assert(kBanner.ends_with(kVersion), "the banner shows the suite's version");
 
-// What every program's help ends with: how it is started and driven.
-static constexpr std::string_view kCommonDetails =
+// What the help of the programs that the menu starts says of their start.
+static constexpr std::string_view kStartDetails =
     "Started by the menu program MORAVEL, a program gets a command tail that\n"
     "begins with the start marker, the byte 247; started without it, it starts\n"
-    "the menu program instead. It works on the files of the current directory.\n"
+    "the menu program instead. It works on the files of the current directory.\n";
+// What every program's help ends with: how it is driven without a terminal.
+static constexpr std::string_view kScriptDetails =
     "Whenever standard input is no terminal, keys are read from it in the\n"
     "scripted notation (<ENTER>, <ESC>, <F1> ...) and the last screen is\n"
     "printed to standard output.\n";
@@ -22,7 +24,8 @@ std::string help_text(const ProgramAbout& about) {
   text += "       " + std::string(about.name) + " --help | --version\n\n";
   text += std::string(about.purpose) + "\n\n";
   if (!about.details.empty()) text += std::string(about.details) + "\n";
-  text += kCommonDetails;
+  if (about.started_by_menu) text += kStartDetails;
+  text += kScriptDetails;
   text += "\nSee " + std::string(about.name) + "(1) and moravel(7).\n";
   return text;
 }

@@ -25,10 +25,11 @@ namespace shared {
 inline constexpr std::string_view kVersion = "1.9";
 
 struct ProgramAbout {
-  std::string_view name;     // the program's file name, "natal"
-  std::string_view purpose;  // one line: what it is for
-  std::string_view usage;    // the usage lines after "Usage: " (with the name in them)
-  std::string_view details;  // paragraphs that follow, each line ended by "\n"
+  std::string_view name;        // the program's file name, "natal"
+  std::string_view purpose;     // one line: what it is for
+  std::string_view usage;       // the usage lines after "Usage: " (with the name in them)
+  std::string_view details;     // paragraphs that follow, each line ended by "\n"
+  bool started_by_menu = true;  // the help tells of the start marker
 };
 
 // The text --help prints and the line --version prints.

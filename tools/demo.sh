@@ -17,7 +17,8 @@ for f in "$ROOT"/data/forms/*.FRM "$BUILD"/data/*.DBP "$BUILD"/data/*.DBS; do
 done
 [ -f "$ROOT/data/CITIES.DAT" ] && cp "$ROOT/data/CITIES.DAT" .
 # Installation options as the menu program writes them: no program directory.
-printf '/E:\r\n/Z:ZIP\r\n/A:PLANNERS\r\n' > MORAVEL.OPT
+# The program directory is written DOS style, as the menu program writes it.
+printf '/E:%s\\\r\n/Z:ZIP\r\n/A:PLANNERS\r\n' "$(printf '%s' "$BUILD" | tr / '\\')" > MORAVEL.OPT
 
 echo "== natal: the sample subjects"
 for keys in "$ROOT"/tools/demo/*.keys; do
@@ -40,7 +41,9 @@ if [ -f PLANNERS.TXT ]; then
 
   echo "== builder: planner files and forecast reports into PLANNERS.ZIP"
   # Any key but y answers a rebuild question with no; the demo starts empty.
-  "$BUILD/builder" "$MARKER" < /dev/null > builder.screen || {
+  # It ends by starting the menu program, which ends at once on the marker.
+  "$BUILD/builder" "$MARKER" < /dev/null > builder.screen ||
+    grep -q "I could not start program MORAVEL" builder.screen || {
     echo "builder failed; its last screen:"; cat builder.screen; exit 1; }
   if [ -f PLANNERS.ZIP ]; then
     unzip -l PLANNERS.ZIP | sed 's/^/   /'
@@ -50,3 +53,6 @@ fi
 
 echo
 echo "The results are in $DEMO"
+
+# The same road through the menu program, as a new user takes it.
+sh "$ROOT/tools/demo-menu.sh" "$BUILD"

@@ -128,6 +128,7 @@ TEST(BuilderRun, TheDaylightWarningOncePerPlanner) {
   platform::write_lines("PLANNERS", {"MARY"});
   platform::HeadlessPlatform p;
   p.launches.start_succeeds = true;
+  p.launches.run_commands = true;
   EXPECT_EQ(builder::run(p, kMarker), 0);
   int warnings = 0;
   for (int row = 3; row <= 23; ++row)

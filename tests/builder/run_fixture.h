@@ -34,7 +34,7 @@ inline void write_transits(const std::string& name, const std::vector<std::strin
 inline std::vector<std::string> month_of_days(int yy, int month, int days) {
   std::vector<std::string> lines;
   for (int d = 1; d <= days; ++d) {
-    char date[7];
+    char date[16];
     std::snprintf(date, sizeof date, "%02d%02d%02d", yy % 100, month % 100, d % 100);
     lines.push_back(date);
     lines.push_back(" 600, 720, 840,lsr");

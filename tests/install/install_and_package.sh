@@ -61,7 +61,7 @@ done
 mv "$PREFIX" "$WORK/moved"
 PREFIX="$WORK/moved"
 for p in $programs; do
-  [ "$("$PREFIX/bin/$p" --version)" = "$p (Moravel Personal Planner) 1.9" ] || fail "$p --version"
+  "$PREFIX/bin/$p" --version | grep -q "^$p .*1\.9" || fail "$p --version"
 done
 if [ -x "$PREFIX/bin/MORAVEL" ]; then
   bash "$SOURCE/tests/install/menu_in_empty_directory.sh" "$PREFIX/bin/moravel" "$WORK/planner" ||

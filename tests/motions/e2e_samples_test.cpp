@@ -20,10 +20,19 @@
 //   at 0:00 EST = 5:00 UT: Moon 238.7165 (true 238.7212), Sun 280.0242
 //   (280.0230), Mercury 258.2995 (258.2998), sidereal time 6.67412 h
 //   (apparent Greenwich 11.67439 h less 5 h of longitude: 6.67439).
-//   N42W88 920405, the first day of daylight time, so its midnight is 5:00
-//   UT, not 6:00: Moon 39.6703 (39.6860), Mercury -359.4850 (retrograde,
-//   359.4859), sidereal time 12.04988 h (17.91682 - 88/15 = 12.05015); the
-//   record of 920404 before it spans 23 hours.
+//   N42W88 920405, the first day of daylight time: the clock goes forward
+//   only at 2 AM, so its midnight is still 0:00 CST = 6:00 UT: Moon 40.2209
+//   (true 40.2363), Mercury -359.4696 (retrograde, 359.4706), sidereal time
+//   13.05262 h (18.91955 - 88/15 = 13.05289); its next midnight is 0:00 CDT
+//   on 920406 = 5:00 UT: Moon 52.9731 (52.9808), sidereal time 12.11559 h
+//   (12.11586). The record of 920405 spans 23 hours, that of 920404 24, and
+//   the minutes written for 920405 are clock minutes: the transit line
+//   " 14, 275, 390,lxr" of JOHN.PLN has its crossings at minutes 15, 225
+//   and 345 of the day's 1440, that is 14, 215 and 330 minutes after the
+//   midnight: 0:14 CST, then (past 2:00 CST the clock reads an hour more)
+//   4:35 and 6:30 CDT. The true sextile of the Moon with the natal Sun
+//   (101.857 + 0.458 precession) is at 09:46 UT = 4:46 CDT, within the
+//   step resolution.
 // - A phase, N40W75 920104, "920104,0,1092,0,L0C": Moon 274.86527 to
 //   286.71530 (dM 11.85004), Sun 283.08209 to 284.10141. The Sun is ahead:
 //   separation 8.21682 to -2.61389, a reversed day, so the conjunction is

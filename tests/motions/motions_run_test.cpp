@@ -223,10 +223,11 @@ TEST_F(MotionsRun, PlannerPeriodsEndWithTheLastDayOf1999) {
   }
 }
 
-TEST_F(MotionsRun, DaylightTimeInBothSpringsOfAPeriod) {
-  // One place from March 1991 to June 1992: daylight time from 910407 to
-  // 911027 and again from 920405.
-  const motions::PlaceRecord place = philadelphia(465);
+TEST_F(MotionsRun, MidnightsAroundTheClockChangesOfAPeriod) {
+  // One place from March 1991 to November 1992: daylight time from 910407
+  // to 911027 and from 920405 to 921025. The clock changes at 2 AM, so the
+  // midnight that starts a change day keeps the time of the day before.
+  const motions::PlaceRecord place = philadelphia(641);
   platform::HeadlessPlatform p;
   motions::TimeEstimate estimate;
   estimate.start(0, place.day_count);
@@ -234,21 +235,25 @@ TEST_F(MotionsRun, DaylightTimeInBothSpringsOfAPeriod) {
   EXPECT_FALSE(work_area_shows(p.screen(), "Warning!"));
 
   const std::vector<std::string> loc = file_lines("N40W75.LOC");
-  ASSERT_EQ(loc.size(), 7u + 465 * motions::kRecordLines);
+  ASSERT_EQ(loc.size(), 7u + 641 * motions::kRecordLines);
+  // The record of a date holds the sidereal time of the midnight that
+  // starts it.
   struct Case {
     const char* date;
     int day;  // record number from 910301
     int daylight_flag;
   } cases[] = {
-      {"910406", 37, 0},  {"910407", 38, -1},  {"911026", 240, -1}, {"911027", 241, 0},
-      {"920404", 401, 0}, {"920405", 402, -1}, {"920601", 459, -1},
+      {"910406", 37, 0},   {"910407", 38, 0},   {"910408", 39, -1},  {"911026", 240, -1},
+      {"911027", 241, -1}, {"911028", 242, 0},  {"920404", 401, 0},  {"920405", 402, 0},
+      {"920406", 403, -1}, {"920601", 459, -1}, {"921024", 604, -1}, {"921025", 605, -1},
+      {"921026", 606, 0},  {"921130", 641, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(record_line(loc, c.day, 1),
               astro::number_text(midnight_at(c.date, c.daylight_flag).sidereal_time))
         << c.date;
   }
-  EXPECT_EQ(estimate.counter(), 466);
+  EXPECT_EQ(estimate.counter(), 642);
 }
 
 TEST_F(MotionsRun, HolidaysWithoutDaylightDatesGiveTheWarning) {

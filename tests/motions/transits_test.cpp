@@ -153,6 +153,14 @@ class PlannerFiles : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     old_dir_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
+    write_holidays();
+  }
+
+  // The holidays file the place files name: it tells the days the clock
+  // changes on.
+  static void write_holidays() {
+    test_support::write_file(
+        "HOLIDAYS.DAT", test_support::read_file(test_support::source_path("data/HOLIDAYS.DAT")));
   }
   void TearDown() override {
     std::filesystem::current_path(old_dir_);
@@ -188,6 +196,23 @@ class PlannerFiles : public ::testing::Test {
     for (auto& planet : day.slow) planet.fill(145);
     day.slow[2].fill(100.5f);  // Saturn
     for (int i = 0; i < records; ++i) writer.write_record(day);
+    ASSERT_TRUE(writer.close());
+  }
+
+  // A month from `start` whose every day has the Moon cross the natal Sun
+  // (100.014 with the precession of 1992) in the step from minute 120 to
+  // 150, with Saturn in orb all day.
+  static void write_place_with_moon(const std::string& start) {
+    DailyPlaceFileWriter writer;
+    ASSERT_TRUE(writer.create("N40W75.LOC"));
+    writer.write_header({"HOLIDAYS", "PLACE", " 31", start, "5", "75.00", "40.00"});
+    DayRecord day;
+    day.sidereal_hours = 10.25;
+    for (int i = 0; i < kMoonValues; ++i) day.moon[i] = 99.5f + static_cast<float>(i - 4) * 1.2f;
+    for (auto& planet : day.fast) planet.fill(145);
+    for (auto& planet : day.slow) planet.fill(145);
+    day.slow[2].fill(100.5f);  // Saturn
+    for (int i = 0; i < 31; ++i) writer.write_record(day);
     ASSERT_TRUE(writer.close());
   }
 
@@ -263,6 +288,53 @@ TEST_F(PlannerFiles, DayLinesLunarLinesAndTransits) {
   EXPECT_EQ(shown(second[7]).substr(0, 45), "-1,0,0200,LVAOthers' powerdrive may interfere");
 }
 
+// The lines of one day of a planner transit file, after its day line.
+std::vector<std::string> day_in(const std::vector<std::string>& lines, const std::string& date) {
+  auto from = std::find(lines.begin(), lines.end(), ":" + date);
+  if (from == lines.end()) return {};
+  auto to = std::find_if(from + 1, lines.end(), [](const std::string& l) { return l[0] == ':'; });
+  return {from + 1, to};
+}
+
+TEST_F(PlannerFiles, TransitsOfTheChangeDaysInClockMinutes) {
+  // The Moon's crossings at minutes 75, 135 and 165 of the day's scale. In
+  // the spring day of 23 hours minute 135 is 2:09 standard time, 3:09 on
+  // the clock; in the autumn day of 25 hours it is 2:20 daylight time, the
+  // second 1:20 on the clock. Saturn's marks stay; the lunar line copied
+  // from the lunar event file is in clock minutes already.
+  struct Case {
+    const char* use;
+    const char* start;
+    const char* day_before;
+    const char* change_day;
+    const char* moon_on_change_day;
+  } cases[] = {
+      {"9204", "920401", "920404", "920405", " 71, 189, 218,lcr"},
+      {"9210", "921001", "921024", "921025", " 78, 80, 111,lcr"},
+  };
+  for (const Case& c : cases) {
+    write_subject("MARY", std::string("A,E,C(BRAVIK),H(HOLIDAYS),I(") + c.use + "),P(M)");
+    write_place_with_moon(c.start);
+    ASSERT_TRUE(platform::write_lines(
+        "N40W75.VOC", {std::string(c.change_day) + ",0,0437,0,MRS", "991299,0,0,0,0"}));
+    LunarTexts texts;
+    TransitProgress progress;
+    ASSERT_TRUE(build_planner_file("MARY", texts, progress).ok()) << c.use;
+    const std::vector<std::string> lines = read("MARY.PLN");
+
+    const std::vector<std::string> before = day_in(lines, c.day_before);
+    EXPECT_NE(std::find(before.begin(), before.end(), " 75, 135, 165,lcr"), before.end())
+        << c.day_before << ": no change that day";
+    const std::vector<std::string> change = day_in(lines, c.change_day);
+    ASSERT_GE(change.size(), 2u) << c.change_day;
+    EXPECT_EQ(change[0], "0,0437,0,MRS") << c.change_day;
+    EXPECT_NE(std::find(change.begin(), change.end(), c.moon_on_change_day), change.end())
+        << c.change_day;
+    EXPECT_NE(std::find(change.begin(), change.end(), "-1, 0, 1441,scr"), change.end())
+        << c.change_day;
+  }
+}
+
 TEST_F(PlannerFiles, PlannerLengthFromItsOptions) {
   struct Case {
     const char* options;
@@ -314,8 +386,10 @@ TEST_F(PlannerFiles, DamagedInputsNameTheirFile) {
       {"end record before the events", "end first", "N40W75.VOC", "read file N40W75.VOC,"},
       {"subject record without its chart block", "no chart", "MARY.NAT", "read file MARY.NAT,"},
       {"subject record without a first month", "no use date", "MARY.NAT", "read file MARY.NAT,"},
+      {"missing holidays file", "delete", "HOLIDAYS.DAT", "read holidays file HOLIDAYS.DAT,"},
   };
   for (const Case& c : cases) {
+    write_holidays();
     write_subject("MARY", good_options);
     write_place(62);
     write_events();

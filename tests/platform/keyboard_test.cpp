@@ -15,6 +15,18 @@ TEST(KeyScript, Notation) {
     EXPECT_EQ(platform::parse_key_script(platform::key_name(k)), std::vector<platform::Key>{k});
 }
 
+TEST(KeyScript, EachKeyEndsWhereTheNextProgramReadsOn) {
+  // Line breaks belong to no key; a character without a code page 437 code
+  // is passed over with the key before it.
+  auto keys = platform::parse_key_script_positions("a<ENTER>\r\n<nope>\u00bd\u20ac");
+  std::vector<std::pair<platform::Key, std::size_t>> got;
+  for (const auto& k : keys) got.push_back({k.key, k.end});
+  std::vector<std::pair<platform::Key, std::size_t>> expected = {
+      {'a', 1},  {key::kEnter, 8}, {'<', 11}, {'n', 12}, {'o', 13},
+      {'p', 14}, {'e', 15},        {'>', 16}, {171, 18}};
+  EXPECT_EQ(got, expected);
+}
+
 TEST(Keyboard, RoutedKeysRunTheirHandlerAtReadsAndEventPoints) {
   HeadlessPlatform p("<F9>a<F9>");
   int toggles = 0;

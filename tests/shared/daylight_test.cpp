@@ -94,3 +94,26 @@ TEST(Daylight, ADamagedLineCostsOnlyItself) {
   EXPECT_EQ(d->found, -1);
   EXPECT_EQ(d->records.size(), 2u);
 }
+
+// The clock changes at 2 AM: the midnight that starts a date keeps the time
+// of the day before. Read from the shipped holidays file for 1992.
+TEST(Daylight, MidnightsAroundTheChangesOf1992) {
+  test_support::TempDir dir;
+  test_support::write_file("HOLIDAYS.DAT",
+                           test_support::read_file(test_support::source_path("data/HOLIDAYS.DAT")));
+  auto d = shared::read_daylight_dates("HOLIDAYS", "920101");
+  ASSERT_TRUE(d);
+  struct {
+    const char* date;
+    int midnight_flag;  // of the midnight that starts the date
+    int day_flag;       // of the date itself
+  } cases[] = {
+      {"920404", 0, 0},   {"920405", 0, -1},  {"920406", -1, -1},  // spring
+      {"921024", -1, -1}, {"921025", -1, 0},  {"921026", 0, 0},    // autumn
+      {"920101", 0, 0},   {"920701", -1, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shared::midnight_daylight_flag(c.date, d->records), c.midnight_flag) << c.date;
+    EXPECT_EQ(shared::daylight_flag(c.date, d->records), c.day_flag) << c.date;
+  }
+}

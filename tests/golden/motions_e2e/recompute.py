@@ -32,6 +32,58 @@ def next_date(d):
 def tt(minutes):
     return ("0000" + str(int(minutes)))[-4:]
 
+# ---------------- clock changes
+# The clock changes at 2 AM: the midnight that starts a date keeps the
+# daylight state of the day before, so the first day of daylight time lasts
+# 1380 minutes and its end date 1500. Minutes are computed on the 1440 scale
+# of every day and written as the clock reads them.
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+def daylight_records(name, records_dir):
+    for folder in (records_dir, os.path.join(HERE, "..", "..", "..", "data")):
+        path = os.path.join(folder, name + ".DAT")
+        if os.path.exists(path):
+            break
+    out = []
+    for line in lines_of(path):
+        line = line.decode('latin-1')
+        if ',' not in line: continue
+        date, text = line.split(',', 1)
+        date = date.strip()
+        if len(date) < 4 or "DAYLIGHT" not in text.upper() or date[2:4] == "07": continue
+        out.append((date, date[2:4] < "07"))
+    return out
+
+def prev_date(d):
+    import datetime
+    t = datetime.date(1900 + int(d[:2]), int(d[2:4]), int(d[4:6])) - datetime.timedelta(days=1)
+    return "%02d%02d%02d" % (t.year % 100, t.month, t.day)
+
+def daylight_on(d, recs):
+    before = [r for r in recs if r[0] <= d]
+    if before: return max(before)[1]
+    after = [r for r in recs if r[0] > d]
+    if after: return not min(after)[1]
+    return False
+
+def day_length(d, recs):
+    at_start, at_end = daylight_on(prev_date(d), recs), daylight_on(d, recs)
+    return 1440 + 60 * (int(at_start) - int(at_end))
+
+def clock(m, length):
+    if length == 1440 or m < 0 or m > 1440: return m
+    e = m * length // 1440
+    if e < 120: return e
+    return e + 60 if length < 1440 else e - 60
+
+def clock_line(line, recs):
+    f = line.split(',')
+    length = day_length(f[0], recs) if f[0] != "991299" else 1440
+    if length == 1440: return line
+    for k in (1, 2, 3):
+        if len(f[k]) == 4 and f[k].isdigit(): f[k] = tt(clock(int(f[k]), length))
+    return ','.join(f)
+
 def read_loc(path):
     L = [l.decode() for l in lines_of(path)]
     header, body = L[:7], L[7:]
@@ -132,8 +184,9 @@ class Voc:
             if self.B[1] != "0000":
                 self.A = self.B; self.B = (self.day, "0000")
 
-def voc_of(loc_path):
+def voc_of(loc_path, records_dir):
     header, recs = read_loc(loc_path)
+    days = daylight_records(header[0], records_dir)
     start = header[3]
     v = Voc(start)
     d = start
@@ -142,7 +195,7 @@ def voc_of(loc_path):
         d = next_date(d)
     v.flush(d)
     v.out.append("991299,0,0,0,0")
-    return v.out
+    return [clock_line(l, days) for l in v.out]
 
 # ---------------- texts
 PHASE_TEXTS = [
@@ -241,6 +294,7 @@ def pln_of(dirp, records, name):
     prec = int(round((u // 100 - birth_year) * 5000 / 360))
     points = [(p + prec) % 360000 for p in points]
     header, recs = read_loc(os.path.join(dirp, code + ".LOC"))
+    days = daylight_records(header[0], records)
     voc = [l.decode('latin-1') for l in lines_of(os.path.join(dirp, code + ".VOC"))]
     e = u + months - 1
     if e % 100 > 12: e += 88
@@ -271,6 +325,8 @@ def pln_of(dirp, records, name):
                     for a in range(1, 6):
                         r = transit(P, q, step, direct, a)
                         if r:
+                            length = day_length(d, days)
+                            r = [clock(m, length) for m in r]
                             out.append(("%s,%s,%s,%s%s%s" % (mt(r[0]), mt(r[1]), mt(r[2]), letter, "cxsto"[a - 1], "rlmvwjsunpha"[pi])).encode())
         d = next_date(d)
     return out
@@ -293,6 +349,6 @@ if __name__ == '__main__':
         code = lines_of(os.path.join(records, name + ".NAT"))[4].decode()
         if code not in codes: codes.append(code)
     for code in codes:
-        compare(code + ".VOC", [l.encode() for l in voc_of(os.path.join(dirp, code + ".LOC"))], os.path.join(dirp, code + ".VOC"))
+        compare(code + ".VOC", [l.encode() for l in voc_of(os.path.join(dirp, code + ".LOC"), records)], os.path.join(dirp, code + ".VOC"))
     for name in names:
         compare(name + ".PLN", pln_of(dirp, records, name), os.path.join(dirp, name + ".PLN"))

@@ -1,0 +1,80 @@
+#include "planprint/planner_file.h"
+
+#include <array>
+
+namespace planprint {
+
+namespace {
+
+std::string trimmed(std::string_view text) {
+  std::size_t from = text.find_first_not_of(' ');
+  if (from == std::string_view::npos) return {};
+  std::size_t to = text.find_last_not_of(' ');
+  return std::string(text.substr(from, to - from + 1));
+}
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+}  // namespace
+
+PlannerFile parse_planner_file(const std::string& name, std::string_view bytes) {
+  if (bytes.empty()) throw PrintError(name + " is empty.");
+  if (bytes.size() % kLineBytes != 0)
+    throw PrintError(name + " is cut short: its " + std::to_string(bytes.size()) +
+                     " bytes are no whole number of 52-byte lines.");
+  PlannerFile file{name, {}};
+  std::size_t count = bytes.size() / kLineBytes;
+  file.lines.reserve(count);
+  for (std::size_t n = 0; n < count; ++n) {
+    std::string_view line = bytes.substr(n * kLineBytes, kLineBytes);
+    std::string_view text = line.substr(0, kPageColumns);
+    if (line.substr(kPageColumns) != "\r\n" || text.find_first_of("\r\n") != std::string_view::npos)
+      throw PrintError(name + ": line " + std::to_string(n + 1) +
+                       " is not 50 characters followed by CR LF.");
+    file.lines.emplace_back(text);
+  }
+  if (count % kPageLines != 0)
+    throw PrintError(name + " is cut short: its " + std::to_string(count) +
+                     " lines are no whole number of 74-line pages.");
+  return file;
+}
+
+PlannerTitle planner_title(const PlannerFile& file) {
+  PlannerTitle title;
+  std::size_t dot = file.name.rfind('.');
+  if (dot != std::string::npos && file.name.size() == dot + 4) {
+    std::string_view mm = std::string_view(file.name).substr(dot + 2);
+    if (mm[0] >= '0' && mm[0] <= '1' && mm[1] >= '0' && mm[1] <= '9')
+      title.month = (mm[0] - '0') * 10 + (mm[1] - '0');
+    if (title.month > 12) title.month = 0;
+  }
+  // The subject title is the first line with text after "UNIQUELY PREPARED
+  // FOR" on the cover.
+  std::size_t cover = std::min(file.lines.size(), kPageLines);
+  for (std::size_t n = 0; n + 1 < cover && title.subject.empty(); ++n) {
+    if (trimmed(file.lines[n]) != "UNIQUELY PREPARED FOR") continue;
+    for (std::size_t k = n + 1; k < cover && title.subject.empty(); ++k)
+      title.subject = trimmed(file.lines[k]);
+  }
+  if (title.month == 0) {
+    title.period = "Forecast report";
+    return title;
+  }
+  // The year: the month pages carry the month name + "  19" + YY.
+  std::string wanted = std::string(kMonthNames[title.month - 1]) + "  19";
+  std::size_t front = std::min(file.lines.size(), 5 * kPageLines);
+  for (std::size_t n = 0; n < front && title.year == 0; ++n) {
+    std::size_t at = file.lines[n].find(wanted);
+    if (at == std::string::npos || at + wanted.size() + 2 > file.lines[n].size()) continue;
+    char y1 = file.lines[n][at + wanted.size()], y2 = file.lines[n][at + wanted.size() + 1];
+    if (y1 >= '0' && y1 <= '9' && y2 >= '0' && y2 <= '9')
+      title.year = 1900 + (y1 - '0') * 10 + (y2 - '0');
+  }
+  title.period = std::string(kMonthNames[title.month - 1]);
+  if (title.year) title.period += " " + std::to_string(title.year);
+  return title;
+}
+
+}  // namespace planprint
