@@ -121,13 +121,3 @@ void write_planner_files(PlannerRun& run) {
 }
 
 }  // namespace builder
-
-namespace builder {
-
-// Placeholder until the planner pages are laid out: the records are read
-// through, so that a damaged file is still reported.
-void write_planner_files(PlannerRun& run) {
-  while (run.motions.next()) run.services.serve_events();
-}
-
-}  // namespace builder
