@@ -448,3 +448,7 @@ void PageDrawer::draw_legend(cairo_t* cr) const {
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n";
 }
+// ... and says nothing of it when the program ends.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}

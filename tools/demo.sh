@@ -49,10 +49,15 @@ if [ -f PLANNERS.TXT ]; then
     unzip -l PLANNERS.ZIP | sed 's/^/   /'
   fi
   echo "   (last screen in builder.screen)"
-fi
 
-echo
-echo "The results are in $DEMO"
+  # The print program: every archived planner file and report as PDF.
+  sh "$ROOT/tools/demo-print.sh" "$BUILD" "$DEMO"
+fi
 
 # The same road through the menu program, as a new user takes it.
 sh "$ROOT/tools/demo-menu.sh" "$BUILD"
+
+echo
+echo "The results are in $DEMO: the planners in PLANNERS.ZIP (unzip -l to list"
+echo "them) and as PDF files (MARY-B01.pdf ...), with a PNG preview of a day spread;"
+echo "the same road taken through the menu program in $DEMO/menu."

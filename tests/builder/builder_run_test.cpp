@@ -114,6 +114,7 @@ TEST(BuilderRun, ThePlannersTransitFileGoesAfterItsPlanner) {
   platform::write_lines("PLANNERS", {"mary"});
   platform::HeadlessPlatform p;
   p.launches.start_succeeds = true;
+  p.launches.run_commands = true;
   EXPECT_EQ(builder::run(p, kMarker), 0);
   EXPECT_FALSE(platform::file_exists("MARY.PLN"));
   EXPECT_TRUE(platform::file_exists("MARY.NAT"));
@@ -123,8 +124,10 @@ TEST(BuilderRun, TheDaylightWarningOncePerPlanner) {
   test_support::TempDir dir;
   run_fixture::write_planner_directory();
   platform::write_lines("HOLIDAYS.DAT", {"910704,Independence Day"});
+  // Both passes, but no day of the 1st: only the report is built, so the
+  // screen still holds all that the run printed.
   run_fixture::write_subject("MARY", "A,F(R2),I(9107)");
-  run_fixture::write_transits("MARY", {"910701", " 600, 720, 840,lsr"});
+  run_fixture::write_transits("MARY", {"910702", " 600, 720, 840,lsr"});
   platform::write_lines("PLANNERS", {"MARY"});
   platform::HeadlessPlatform p;
   p.launches.start_succeeds = true;

@@ -198,18 +198,18 @@ inline std::string readable(const std::vector<std::string>& lines) {
 }
 
 // Compares lines with a golden file under tests/golden/builder/ (kept in the
-// readable form); MORAVEL_REGENERATE=1 writes the golden file instead.
+// readable form); MORAVEL_UPDATE_GOLDEN=1 writes the golden file instead.
 inline void expect_golden(const std::vector<std::string>& lines, const std::string& golden) {
   const std::string path = test_support::source_path("tests/golden/builder/" + golden);
   const std::string text = readable(lines);
-  const char* regenerate = std::getenv("MORAVEL_REGENERATE");
+  const char* regenerate = std::getenv("MORAVEL_UPDATE_GOLDEN");
   if (regenerate && std::string(regenerate) == "1") {
     std::ofstream(path, std::ios::binary) << text;
     return;
   }
   const std::string expected = test_support::read_file(path);
   ASSERT_FALSE(expected.empty()) << "no golden file " << path
-                                 << " (run with MORAVEL_REGENERATE=1)\n"
+                                 << " (run with MORAVEL_UPDATE_GOLDEN=1)\n"
                                  << text;
   EXPECT_EQ(text, expected) << "golden " << golden;
 }
