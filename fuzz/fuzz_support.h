@@ -34,9 +34,9 @@ inline void write_file(const std::string& name, std::string_view bytes) {
   std::fclose(f);
 }
 
-// A file of the source tree (the sample files a target starts from).
-inline std::string source_file(const std::string& relative) {
-  std::FILE* f = std::fopen((std::string(MORAVEL_SOURCE_DIR) + "/" + relative).c_str(), "rb");
+// The bytes of a file; aborts when it cannot be read.
+inline std::string file_bytes(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) std::abort();
   std::string bytes;
   char buffer[8192];
@@ -44,6 +44,15 @@ inline std::string source_file(const std::string& relative) {
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
   std::fclose(f);
   return bytes;
+}
+
+// A file of the source tree (the sample files a target starts from), and
+// one the build makes (the compiled implications databases).
+inline std::string source_file(const std::string& relative) {
+  return file_bytes(std::string(MORAVEL_SOURCE_DIR) + "/" + relative);
+}
+inline std::string binary_file(const std::string& relative) {
+  return file_bytes(std::string(MORAVEL_BINARY_DIR) + "/" + relative);
 }
 
 // Before the first input: copies sample files of the source tree into the

@@ -22,8 +22,26 @@ case "$name" in
   daily_place) copy "$motions"/N40W75.LOC ;;
   lunar_events) copy "$motions"/*.VOC ;;
   planner_transit) copy "$motions"/*.PLN ;;
+  builder_run) copy "$motions"/MARY.PLN ;;
   form) copy "$src"/data/forms/*.FRM ;;
   key_script) copy "$samples"/*.keys ;;
+  planner_file | planner_archive)
+    # A planner file of one page: 74 lines of 50 characters and CR LF, with
+    # box codes, glyph codes and bytes of the printer's set.
+    page="$out/MARY.B07"
+    for n in $(seq 74); do
+      case $n in
+        1) printf '\332%s\277\r\n' "$(printf '%*s' 48 '' | tr ' ' '\304')" ;;
+        2) printf '\263 Mary Sample          July 1991 \250\340\354\377            \263\r\n' ;;
+        74) printf '\300%s\331\r\n' "$(printf '%*s' 48 '' | tr ' ' '\304')" ;;
+        *) printf '\263%-48s\263\r\n' " line $n" ;;
+      esac
+    done > "$page"
+    if [ "$name" = planner_archive ]; then
+      # The archiver kind byte (even: ZIP), then the archive.
+      (cd "$out" && zip -q -j PLANNERS.ZIP MARY.B07 && { printf '\0'; cat PLANNERS.ZIP; } > zip &&
+        rm PLANNERS.ZIP MARY.B07)
+    fi ;;
   implications)
     # The two files of a database in one input, split by the separator line.
     for dbp in "$src"/data/*.DBP ${bin:+"$bin"/data/*.DBP}; do

@@ -1,8 +1,10 @@
 // The subject record NAME.NAT as each of its readers takes it: the natal
 // program's loader and its chart report, the place list and the planner
-// transits of motions, and the builder's inputs.
+// transits of motions, the builder's inputs, and the menu's list of
+// subjects.
 #include "builder/inputs.h"
 #include "fuzz/fuzz_support.h"
+#include "menu/subjects.h"
 #include "motions/place_list.h"
 #include "motions/transits.h"
 #include "natal/report.h"
@@ -34,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     motions::place_list_lines(places.front());
   } catch (const motions::RunFailure&) {
   }
+  for (const auto& entry : menu::list_subjects()) menu::readiness_flag(entry);
   motions::LunarTexts texts;
   motions::TransitProgress progress;
   motions::build_planner_file("FUZZ", texts, progress);
