@@ -38,8 +38,9 @@ add_custom_target(uninstall
   COMMENT "Removing the files of install_manifest.txt")
 
 # The Debian package: its dependencies are those of the libraries the
-# programs actually link (found by dpkg-shlibdeps); the archivers that
-# builder runs are recommended.
+# programs actually link (found by dpkg-shlibdeps), and the fonts the print
+# program draws the pages with; the archivers that builder runs are
+# recommended.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME moravel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -56,6 +57,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARGET planprint)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zip, unzip")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "arc, jlha-utils")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)

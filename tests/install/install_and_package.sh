@@ -84,9 +84,10 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort >
 diff "$WORK/expected" "$WORK/packaged" > "$WORK/diff" || fail "packaged files differ: $(cat "$WORK/diff")"
 depends="$(dpkg-deb -f "$deb" Depends)"
 needed="libc6 libstdc++6 libncursesw6"
-[ -x "$BUILD/planprint" ] && needed="$needed libcairo2 libpango-1.0-0 libarchive13"
+[ -x "$BUILD/planprint" ] && needed="$needed libcairo2 libpango-1.0-0 libarchive13 fonts-dejavu-core"
 for library in $needed; do
-  printf '%s\n' "$depends" | tr ',' '\n' | grep -q "^ *$library " || fail "Depends lacks $library: $depends"
+  printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -Fxq "$library" ||
+    fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = "zip, unzip" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ "$(dpkg-deb -f "$deb" Package)" = moravel ] || fail "package name"
