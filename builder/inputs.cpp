@@ -143,11 +143,11 @@ std::optional<MotionsRecord> MotionsDayFile::next() {
   MotionsRecord r;
   std::string_view head = shared::trim_left(line);
   if (!head.empty() && head.front() == ':') {
-    // ":" + YYMMDD or ":" + YYYYMMDD; a header with more before its date
-    // has always been read by the last six characters.
-    std::string_view date = shared::trim(head.substr(1));
-    auto d = shared::DateText::parse(date);
-    if (!d && date.size() >= 6) d = shared::DateText::parse(date.substr(date.size() - 6));
+    // ":" + YYMMDD or ":" + YYYYMMDD: the date is the digits at the end.
+    std::string_view date = shared::trim(head);
+    const std::size_t before = date.find_last_not_of("0123456789");
+    auto d =
+        shared::DateText::parse(date.substr(before == std::string_view::npos ? 0 : before + 1));
     if (!d) throw BuildFailure{action_};
     r.day_header = true;
     r.date = *d;
