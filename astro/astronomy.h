@@ -264,7 +264,7 @@ double point_longitude(double delta, double alpha, double obliquity_radians, Mod
 // One whole moment
 
 struct MomentInput {
-  std::string_view date = "000101";  // `YYMMDD`
+  std::string_view date = "000101";  // `YYMMDD` or `YYYYMMDD`
   std::string_view clock = "0000";   // `HHMM`, local civil time (motions: "0000")
   double zone = 0;                   // hours added to local standard time, west positive
   int daylight_flag = 0;             // -1 in daylight time, else 0 (natal: always 0)

@@ -253,7 +253,7 @@ void LunarEvents::close_day() {
     for (std::string d = astro::next_date(before_.date);
          !d.empty() && shared::date_order(d) <= ingress_day; d = astro::next_date(d)) {
       flush_events(d);
-      if (d == ingress_date_) {
+      if (shared::date_order(d) == ingress_day) {
         write_void_line(d, "-1", ingress_time_);
         break;
       }
