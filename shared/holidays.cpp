@@ -44,8 +44,8 @@ std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_nam
     // eight-digit date.
     std::string month = date.substr(date.size() == 8 ? 4 : 2, 2);
     if (month == "07") continue;
-    DaylightRecord record{date, month < "07"};
-    bool after = date_order(date) >= date_order(period_start);
+    DaylightRecord record{date, month < "07", date_order(date)};
+    bool after = record.order >= date_order(period_start);
     (record.starts ? start_after : end_after) |= after;
     dates.records.push_back(record);
   }
@@ -63,7 +63,7 @@ static bool daylight_in_force(std::string_view date, const std::vector<DaylightR
   const long day = date_order(date);
   long latest_day = 0, first_after_day = 0;
   for (const auto& r : records) {
-    const long record_day = date_order(r.date);
+    const long record_day = r.order >= 0 ? r.order : date_order(r.date);
     const bool in_force = on_the_date_counts ? record_day <= day : record_day < day;
     if (in_force) {
       if (!latest || record_day >= latest_day) {

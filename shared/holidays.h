@@ -15,6 +15,10 @@ namespace shared {
 struct DaylightRecord {
   std::string date;  // YYMMDD or YYYYMMDD
   bool starts = false;
+  // The date's place in the order of dates, kept by the reader so that the
+  // daylight test of every day need not read the dates again; -1 when not
+  // kept (the test then reads the date).
+  long order = -1;
 };
 
 struct DaylightDates {
