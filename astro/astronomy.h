@@ -1,7 +1,9 @@
 // Astronomy engine: time scales, planets, Moon and node, Koch houses and angles.
 //
-// Pure computation: no files, no screen. Everything `natal` (the birth moment) and
-// `motions` (each local midnight of a place) need for one moment and place.
+// Pure computation: no files, no screen (the Chebyshev series table is built in).
+// Dates of 1900 to 1999 take their bodies from the element table and the lunar series,
+// dates of 2000 to 2099 from the Chebyshev series (ephemeris_for). Everything `natal` (the birth
+// moment) and `motions` (each local midnight of a place) need for one moment and place.
 //
 // Quick start (one whole moment):
 //
