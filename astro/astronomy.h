@@ -1,9 +1,10 @@
 // Astronomy engine: time scales, planets, Moon and node, Koch houses and angles.
 //
 // Pure computation: no files, no screen (the Chebyshev series table is built in).
-// Dates of 1900 to 1999 take their bodies from the element table and the lunar series,
-// dates of 2000 to 2099 from the Chebyshev series (ephemeris_for). Everything `natal` (the birth
-// moment) and `motions` (each local midnight of a place) need for one moment and place.
+// Everything `natal` (the birth moment) and `motions` (each local midnight of a place)
+// need for one moment and place. Dates of 1900 to 1999 take their bodies from the
+// element table and the lunar series, dates of 2000 to 2099 from the Chebyshev series
+// (ephemeris_for decides).
 //
 // Quick start (one whole moment):
 //
@@ -89,14 +90,16 @@ struct Date {
   int day = 1;
 };
 
-// `YYMMDD` text to numbers: year = value of "19" + first two characters, month =
-// characters 3-4, day = characters 5-6. Characters that are not digits (or missing)
-// read as BASIC's VAL reads them: the leading digits only, 0 when there are none.
-// Never fails; callers check dates before computing with them.
-Date parse_date(std::string_view yymmdd);
+// A stored date, `YYMMDD` (the year 19YY) or `YYYYMMDD`, to numbers. A text that
+// is no real date of 1900 to 2099 reads as BASIC's VAL reads it: year = "19" + the
+// first two characters (the first four of an eight-character text), then two for
+// the month and two for the day, each its leading digits only, 0 when there are
+// none. Never fails; callers check dates before computing with them.
+Date parse_date(std::string_view date);
 
-// The `YYMMDD` text of the following day (every fourth year a leap year).
-std::string next_date(std::string_view yymmdd);
+// The stored text of the following day (shared::DateText: YYMMDD for 1900 to 1999,
+// YYYYMMDD from 2000, Gregorian calendar); empty when the date is no real day.
+std::string next_date(std::string_view date);
 
 // `DD.MM` to decimal degrees or hours: 40.30 gives 40.5, -40.30 gives -40.5.
 double dms_to_decimal(double dd_mm);
@@ -350,7 +353,7 @@ BodyPositions compute_bodies_from_series(double jd_ut, double t, double t2);
 // One whole moment
 
 struct MomentInput {
-  std::string_view date = "000101";  // `YYMMDD`
+  std::string_view date = "000101";  // `YYMMDD` or `YYYYMMDD`
   std::string_view clock = "0000";   // `HHMM`, local civil time (motions: "0000")
   double zone = 0;                   // hours added to local standard time, west positive
   int daylight_flag = 0;             // -1 in daylight time, else 0 (natal: always 0)

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "astro/astronomy.h"
+#include "shared/date_text.h"
 
 namespace astro {
 namespace {
@@ -31,35 +32,20 @@ std::string_view characters(std::string_view text, std::size_t first, std::size_
 
 }  // namespace
 
-Date parse_date(std::string_view yymmdd) {
-  return {.year = 1900 + leading_digits_value(characters(yymmdd, 0, 2)),
-          .month = leading_digits_value(characters(yymmdd, 2, 2)),
-          .day = leading_digits_value(characters(yymmdd, 4, 2))};
+Date parse_date(std::string_view text) {
+  if (const auto date = shared::DateText::parse(text))
+    return {.year = date->year, .month = date->month, .day = date->day};
+  // A damaged text reads as BASIC's VAL reads it; eight characters carry a
+  // four-digit year, any other text a two-digit one of the 1900s.
+  const std::size_t year_digits = text.size() == 8 ? 4 : 2;
+  const int year = leading_digits_value(characters(text, 0, year_digits));
+  return {.year = year_digits == 4 ? year : 1900 + year,
+          .month = leading_digits_value(characters(text, year_digits, 2)),
+          .day = leading_digits_value(characters(text, year_digits + 2, 2))};
 }
 
-std::string next_date(std::string_view yymmdd) {
-  const Date date = parse_date(yymmdd);
-  int year = date.year;
-  int month = date.month;
-  int day = date.day;
-  // Every fourth year is a leap year; the calendar of the system has no century rule.
-  const int not_leap = (year % 4 == 0) ? 0 : -1;
-  const int day_of_year = 31 * month - (month > 2 ? 2 - not_leap : 0) - (month > 4) - (month > 6) -
-                          (month > 9) - (month > 11) + day - 31;
-  const bool short_month = month == 4 || month == 6 || month == 9 || month == 11;
-  if (day_of_year == 366 + not_leap) {
-    year += 1;
-    month = 1;
-    day = 1;
-  } else if (day + (month == 2 ? 2 - not_leap : 0) + (short_month ? 1 : 0) > 30) {
-    month += 1;
-    day = 1;
-  } else {
-    day += 1;
-  }
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%02d%02d", year % 100, month % 100, day % 100);
-  return text;
+std::string next_date(std::string_view date) {
+  return shared::next_date_text(date);
 }
 
 double dms_to_decimal(double dd_mm) {

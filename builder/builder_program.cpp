@@ -115,7 +115,9 @@ void Builder::build_planner(const std::string& item) {
     throw BuildFailure{"read the " + shown_name(o.holidays) + ".DAT holidays file"};
   // The daylight warning, once per planner, when the holidays file lacks
   // the dates of its period.
-  const std::string period_start = o.first_month.size() == 4 ? o.first_month + "01" : "000000";
+  const std::optional<shared::UseMonth> first = shared::UseMonth::parse(o.first_month);
+  const std::string period_start = first ? shared::DateText{first->year, first->month, 1}.text()
+                                         : std::string(shared::kBeforeEveryDate);
   auto dates = shared::read_daylight_dates(o.holidays, period_start);
   if (!dates) throw BuildFailure{"read the " + o.holidays + ".DAT holidays file"};
   if (dates->found != -1)

@@ -86,7 +86,8 @@ PlannerOptions parse_options(std::string_view line2) {
     char c = static_cast<char>(std::toupper(static_cast<unsigned char>((*s)[0])));
     if (c == 'B' || c == 'P' || c == 'W') o.size_letter = c;
   }
-  if (auto i = option_value(o.text, "I")) o.first_month = i->substr(0, 4);
+  if (auto i = option_value(o.text, "I"))
+    if (auto month = shared::UseMonth::from_tag(*i)) o.first_month = month->text();
   if (auto c = option_value(o.text, "C")) o.database = upper(*c);
   if (auto h = option_value(o.text, "H")) o.holidays = upper(*h);
   o.extended = o.text.find(",E,") != std::string::npos;
@@ -142,10 +143,11 @@ std::optional<MotionsRecord> MotionsDayFile::next() {
   MotionsRecord r;
   std::string_view head = shared::trim_left(line);
   if (!head.empty() && head.front() == ':') {
-    // ":" + YYMMDD: the date is the last six characters.
+    // ":" + YYMMDD or ":" + YYYYMMDD: the date is the digits at the end.
     std::string_view date = shared::trim(head);
+    const std::size_t before = date.find_last_not_of("0123456789");
     auto d =
-        date.size() >= 7 ? shared::DateText::parse(date.substr(date.size() - 6)) : std::nullopt;
+        shared::DateText::parse(date.substr(before == std::string_view::npos ? 0 : before + 1));
     if (!d) throw BuildFailure{action_};
     r.day_header = true;
     r.date = *d;
@@ -176,17 +178,16 @@ HolidayCursor::HolidayCursor(const std::string& holidays_name) {
   for (const std::string& line : *lines) {
     std::size_t comma = line.find(',');
     if (comma == std::string::npos) continue;
-    std::string date(shared::trim(std::string_view(line).substr(0, comma)));
-    if (!shared::DateText::parse(date)) continue;  // a damaged line costs only itself
-    records_.push_back({date, printable(shared::trim(std::string_view(line).substr(comma + 1)))});
+    auto date = shared::DateText::parse(shared::trim(std::string_view(line).substr(0, comma)));
+    if (!date) continue;  // a damaged line costs only itself
+    records_.push_back({*date, printable(shared::trim(std::string_view(line).substr(comma + 1)))});
   }
 }
 
 std::string HolidayCursor::text_for(const shared::DateText& date) {
-  const std::string wanted = date.text();
-  while (at_ < records_.size() && records_[at_].date < wanted) ++at_;
+  while (at_ < records_.size() && records_[at_].date < date) ++at_;
   std::string text;
-  for (std::size_t i = at_; i < records_.size() && records_[i].date == wanted; ++i) {
+  for (std::size_t i = at_; i < records_.size() && records_[i].date == date; ++i) {
     if (!text.empty()) text += "/";
     text += records_[i].text;
   }

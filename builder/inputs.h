@@ -32,7 +32,7 @@ struct PlannerOptions {
   bool report = false;                  // ",F(" holds "R"
   bool planner_too = false;             // ",F(" holds "R" and "2"
   char size_letter = 'B';               // ",S(": B, P or W; anything else B
-  std::string first_month;              // ",I(" YYMM, or empty
+  std::string first_month;              // ",I(" YYMM or YYYYMM, or empty
   std::string database = "SID";         // ",C("
   std::string holidays = "HOLIDAYS";    // ",H("
   bool extended = false;                // ",E,"
@@ -103,7 +103,7 @@ class HolidayCursor {
 
  private:
   struct Record {
-    std::string date;  // YYMMDD
+    shared::DateText date;
     std::string text;
   };
   std::vector<Record> records_;

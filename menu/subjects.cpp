@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "shared/date_text.h"
 #include "shared/text.h"
 
 namespace menu {
@@ -27,16 +28,13 @@ bool chart_block_present(const std::vector<std::string>& lines) {
   return true;
 }
 
-// The first month of use, I(YYMM), in the options line.
+// The first month of use, I(YYMM) or I(YYYYMM), in the options line.
 bool use_date_present(std::string_view options) {
   std::string line = "," + std::string(options);
   std::size_t at = line.find(",I(");
-  if (at == std::string::npos || at + 7 > line.size()) return false;
-  std::string_view yymm = std::string_view(line).substr(at + 3, 4);
-  if (!std::all_of(yymm.begin(), yymm.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  int month = (yymm[2] - '0') * 10 + (yymm[3] - '0');
-  return month >= 1 && month <= 12;
+  if (at == std::string::npos) return false;
+  std::string_view tag = std::string_view(line).substr(at + 3);
+  return shared::UseMonth::from_tag(tag.substr(0, tag.find(')'))).has_value();
 }
 
 }  // namespace

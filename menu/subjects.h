@@ -12,7 +12,7 @@ struct SubjectEntry {
   std::string name;           // the planner name: NAME of NAME.NAT
   std::string title;          // line 1 of the record
   bool has_chart = false;     // the chart block, lines 18 to 48, holds numbers
-  bool has_use_date = false;  // the options line holds I(YYMM) with a real month
+  bool has_use_date = false;  // the options line holds I(YYMM) or I(YYYYMM) with a real month
 };
 
 // Every NAME.NAT of the current directory whose NAME is a DOS base name in

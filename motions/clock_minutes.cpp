@@ -38,7 +38,7 @@ std::string clock_time_field(std::string_view field, int day_length) {
 }
 
 void ClockMinuteSink::write_line(std::string_view line) {
-  const int day_length = changes_.day_length(line.substr(0, 6));
+  const int day_length = changes_.day_length(line.substr(0, line.find(',')));
   if (day_length == kDayScaleMinutes) {
     out_.write_line(line);
     return;

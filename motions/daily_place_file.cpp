@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "astro/number_text.h"
+#include "shared/date_text.h"
 
 namespace motions {
+
+bool is_last_day_of_the_years(std::string_view date) {
+  return shared::DateText::parse(date) == shared::DateText::last_day();
+}
 namespace {
 
 constexpr std::size_t kBlockSize = 8192;   // characters read from the file at a time

@@ -5,7 +5,7 @@
 //
 // Layout, text lines ended by CR LF:
 //   seven header lines: holidays name, place name, day count text (with its
-//   leading blank), start date YYMMDD, zone, longitude, latitude;
+//   leading blank), start date (YYMMDD, or YYYYMMDD from 2000), zone, longitude, latitude;
 //   then one record of 101 numbers per day, one number a line:
 //     1        local sidereal time at the first midnight, hours (double)
 //     2..50    Moon at 0:00, 0:30 ... 24:00 local time
@@ -37,17 +37,17 @@ inline constexpr int kFastPlanets = 3;  // Sun, Mercury, Venus
 inline constexpr int kSlowPlanets = 6;  // Mars, Jupiter, Saturn, Uranus, Neptune, Pluto
 inline constexpr int kRecordLines = 101;
 
-// The last day of the system's years (19YY). The date after it reads as
-// 1 January 1900, so no place file holds a day after it: a period that runs
-// on past it ends there.
-inline constexpr std::string_view kLastDayOfTheYears = "991231";
+// Whether a stored date is the last day of the system's years, 31 December
+// 2099: no place file holds a day after it, and a period that runs on past
+// it ends there.
+bool is_last_day_of_the_years(std::string_view date);
 inline constexpr int kHeaderLines = 7;
 
 struct PlaceFileHeader {
   std::string holidays;  // holidays file name, without ".DAT"
   std::string place_name;
   std::string day_count_text;  // as printed in the place list, e.g. " 93"
-  std::string start_date;      // YYMMDD
+  std::string start_date;      // YYMMDD or YYYYMMDD
   std::string zone;
   std::string longitude;  // whole degrees, e.g. "75.00" or "-10.00"
   std::string latitude;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "astro/astronomy.h"
+#include "shared/date_text.h"
 
 namespace motions {
 namespace {
@@ -17,6 +18,20 @@ constexpr double kSignDegrees = 30;
 constexpr double kFoldDegrees = 220;
 constexpr std::string_view kNoIngress = "0000";
 constexpr std::string_view kBeforePeriod = "-001";  // a last aspect before the period began
+
+// The minute of a time text: "0437" is 437, "-001" is -1.
+int minute_of(std::string_view time) {
+  const bool negative = time.starts_with('-');
+  if (negative) time.remove_prefix(1);
+  int minute = 0;
+  for (char c : time) minute = minute * 10 + (c - '0');
+  return negative ? -minute : minute;
+}
+
+// The date of an event line: the text before its first comma.
+std::string_view date_of_event(std::string_view line) {
+  return line.substr(0, line.find(','));
+}
 
 double round_half_even(double x) {
   return std::nearbyint(x);
@@ -186,12 +201,24 @@ void LunarEvents::queue_mercury_event(std::string_view date, const DayRecord& da
   }
 }
 
+bool DateTime::later_than(const DateTime& other) const {
+  const long day = shared::date_order(date), other_day = shared::date_order(other.date);
+  if (day != other_day) return day > other_day;
+  return minute_of(time) > minute_of(other.time);
+}
+
+std::string LunarEvents::queue() const {
+  std::string all;
+  for (const std::string& event : queue_) all += event;
+  return all;
+}
+
 void LunarEvents::queue_event(std::string_view event) {
-  queue_ += event;
+  queue_.emplace_back(event);
 }
 
 void LunarEvents::note_aspect(std::string_view date, std::string_view time) {
-  const std::string key = std::string(date) + std::string(time);
+  const DateTime aspect{std::string(date), std::string(time)};
   const bool in_new_sign = ingress_time_ != kNoIngress && time > ingress_time_;
   const bool in_old_sign = ingress_time_ != kNoIngress && !in_new_sign;
   if (ingress_time_ == kNoIngress) {
@@ -199,11 +226,11 @@ void LunarEvents::note_aspect(std::string_view date, std::string_view time) {
     // last one (the bodies are examined in their order, not by time) is no
     // aspect after an ingress, and taking it for one would start the next
     // sign's void period at it.
-    if (key > before_.key()) before_ = {std::string(date), std::string(time)};
+    if (aspect.later_than(before_)) before_ = aspect;
   } else if (in_new_sign) {
-    if (key > after_.key()) after_ = {std::string(date), std::string(time)};
+    if (aspect.later_than(after_)) after_ = aspect;
   } else if (in_old_sign) {
-    if (key > before_.key()) before_ = {std::string(date), std::string(time)};
+    if (aspect.later_than(before_)) before_ = aspect;
   }
 }
 
@@ -216,16 +243,17 @@ void LunarEvents::write_void_line(std::string_view date, std::string_view start,
 void LunarEvents::close_day() {
   if (ingress_time_ == kNoIngress) return;
   flush_events(before_.date);
-  if (before_.date == ingress_date_) {
+  if (shared::date_order(before_.date) == shared::date_order(ingress_date_)) {
     write_void_line(before_.date, before_.time, ingress_time_);
   } else {
     write_void_line(before_.date, before_.time, "1441");
     // Every following day up to the ingress; the dates only grow, so the walk
     // ends at the ingress date (or, with a last aspect dated after it, at once).
-    for (std::string d = astro::next_date(before_.date); d <= ingress_date_;
-         d = astro::next_date(d)) {
+    const long ingress_day = shared::date_order(ingress_date_);
+    for (std::string d = astro::next_date(before_.date);
+         !d.empty() && shared::date_order(d) <= ingress_day; d = astro::next_date(d)) {
       flush_events(d);
-      if (d == ingress_date_) {
+      if (shared::date_order(d) == ingress_day) {
         write_void_line(d, "-1", ingress_time_);
         break;
       }
@@ -239,13 +267,13 @@ void LunarEvents::close_day() {
 }
 
 void LunarEvents::flush_events(std::string_view date) {
+  const long day = shared::date_order(date);
   std::size_t used = 0;
-  while (queue_.size() - used >= kQueuedEventLength &&
-         std::string_view(queue_).substr(used, 6) <= date) {
-    sink_->write_line(std::string_view(queue_).substr(used, kQueuedEventLength));
-    used += kQueuedEventLength;
+  while (used < queue_.size() && shared::date_order(date_of_event(queue_[used])) <= day) {
+    sink_->write_line(queue_[used]);
+    ++used;
   }
-  queue_.erase(0, used);
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(used));
 }
 
 }  // namespace motions

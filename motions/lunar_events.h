@@ -23,6 +23,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "motions/daily_place_file.h"
 #include "platform/files.h"
@@ -36,7 +37,8 @@ inline constexpr std::string_view kSignLetters = "ATGMLVBWSCQPA";
 inline constexpr std::string_view kPhaseSymbols = "0)@(";
 // The last record of every complete lunar event file.
 inline constexpr std::string_view kLunarEndRecord = "991299,0,0,0,0";
-// Every queued event is one line of exactly this many characters.
+// An event line of a six-digit date has this many characters (one of an
+// eight-digit date two more).
 inline constexpr std::size_t kQueuedEventLength = 19;
 
 // Where the lines of the lunar event file go.
@@ -64,12 +66,15 @@ std::string time_text(int minutes);
 // file cannot be read. A file cut short by a cancelled run fails the test.
 bool lunar_event_file_complete(const std::string& file_name);
 
-// A date-time pair of the void-of-course bookkeeping; pairs compare as the
-// text of the date followed by the time text.
+// A date-time pair of the void-of-course bookkeeping. Pairs compare as
+// (date, minute) values, so that a date of 1999 is before one of 2000
+// whatever the form of their texts.
 struct DateTime {
-  std::string date;  // YYMMDD
+  std::string date;  // YYMMDD or YYYYMMDD
   std::string time;  // four-digit time text, or "-001" for "before the period"
+  // The date text followed by the time text, as the bookkeeping shows it.
   std::string key() const { return date + time; }
+  bool later_than(const DateTime& other) const;
 };
 
 class LunarEvents {
@@ -102,7 +107,8 @@ class LunarEvents {
   // --- state, for the tests ---
   const std::string& ingress_time() const { return ingress_time_; }
   char ingress_sign() const { return ingress_sign_; }
-  const std::string& queue() const { return queue_; }
+  // The queued event lines, one after the other.
+  std::string queue() const;
   const DateTime& last_aspect_before_ingress() const { return before_; }
   const DateTime& last_aspect_after_ingress() const { return after_; }
 
@@ -118,7 +124,7 @@ class LunarEvents {
   char ingress_sign_ = 'A';          // the sign the Moon leaves at the ingress
   DateTime before_;                  // last aspect before the coming ingress
   DateTime after_;                   // last aspect after today's ingress
-  std::string queue_;                // events of 19 characters each, in date order
+  std::vector<std::string> queue_;   // event lines, in date order
   bool mercury_retrograde_ = false;  // Mercury began the previous day retrograde
 };
 

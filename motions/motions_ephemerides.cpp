@@ -113,9 +113,9 @@ void build_place_files(platform::Platform& p, const PlaceRecord& place, TimeEsti
   for (int day = 0; day <= place.day_count; ++day) {
     screen.print(current_date);
     // The midnight after the last day of the years is that day's 24:00 (the
-    // next date would read as 1900), and it ends the period. A midnight keeps
+    // next date lies beyond the years), and it ends the period. A midnight keeps
     // the clock time of the day it ends: the clock changes only at 2 AM.
-    const bool years_end = current_date == kLastDayOfTheYears;
+    const bool years_end = is_last_day_of_the_years(current_date);
     // This midnight ends the record of the previous date (the first one only
     // begins the record of the start date) and takes that record's method.
     const astro::Ephemeris ephemeris = record_ephemeris(day > 0 ? current_date : running_date);

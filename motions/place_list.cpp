@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "shared/date_text.h"
 #include "shared/planners.h"
 #include "shared/text.h"
 
@@ -65,16 +66,6 @@ bool is_place_code(std::string_view code) {
     if (i != letter && (code[i] < '0' || code[i] > '9')) return false;
   }
   return true;
-}
-
-// The first month of use, YYMM: without it the period would be meaningless.
-bool is_use_date(std::string_view yymm) {
-  if (yymm.size() != 4) return false;
-  for (char c : yymm) {
-    if (c < '0' || c > '9') return false;
-  }
-  const int month = (yymm[2] - '0') * 10 + (yymm[3] - '0');
-  return month >= 1 && month <= 12;
 }
 
 void fail(std::string action) {
@@ -137,9 +128,7 @@ std::string start_date_of(int month_index) {
     month = 12;
     year -= 1;
   }
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%02d01", year % 100, month);
-  return text;
+  return shared::DateText{1900 + year, month, 1}.text();
 }
 
 std::string list_number(long value) {
@@ -177,11 +166,11 @@ PlannerUse read_planner_use(const std::string& name) {
   use.place_name = record.read_rest_of_line();
 
   const std::string comma_options = "," + options;
-  const std::size_t use_date = comma_options.find(",I(");
-  const std::string yymm =
-      use_date == std::string::npos ? "" : comma_options.substr(use_date + 3, 4);
-  if (!is_use_date(yymm)) fail("read the planner options in file " + nat_file(name) + ",");
-  use.first_month = month_index(whole_value(yymm.substr(0, 2)), whole_value(yymm.substr(2)));
+  // The first month of use: without it the period would be meaningless.
+  const std::optional<shared::UseMonth> first =
+      shared::UseMonth::from_tag(tag_value(comma_options, ",I(").value_or(""));
+  if (!first) fail("read the planner options in file " + nat_file(name) + ",");
+  use.first_month = month_index(first->year - 1900, first->month);
   use.months = planner_months(comma_options, 0);
   use.holidays = tag_value(comma_options, ",H(").value_or("HOLIDAYS");
 
@@ -282,7 +271,7 @@ bool PlaceListReader::next(PlaceRecord& record) {
   // The codes and names become file names: a damaged list must not name
   // files outside the current directory.
   if (!platform::is_dos_base_name(record.code) || !platform::is_dos_base_name(record.holidays) ||
-      record.start_date.size() != 6 || record.day_count < 0)
+      !shared::DateText::parse(record.start_date) || record.day_count < 0)
     fail("read file MOTIONS,");
   return true;
 }

@@ -50,7 +50,7 @@ struct PlaceRecord {
   std::string place_name;
   int day_count = 0;
   std::string day_count_text;  // the day count with its leading blank, " 93"
-  std::string start_date;      // YYMMDD
+  std::string start_date;      // YYMMDD or YYYYMMDD
   std::string zone;
   std::string longitude;  // whole degrees, "75.00" or "-151.00" (no leading blank)
   std::string latitude;
@@ -67,7 +67,8 @@ struct WorkTotals {
 // a decimal part; 0 when no number starts there.
 double text_value(std::string_view text);
 
-// Month index of a two-digit year and a month: year * 12 + month.
+// Month index of a year counted from 1900 (91 for 1991, 127 for 2027) and a
+// month: year * 12 + month.
 constexpr int month_index(int year, int month) {
   return year * 12 + month;
 }
@@ -82,8 +83,8 @@ int months_of_length_code(char code);
 // takes 0 for it, the planner transit file 1.
 int planner_months(std::string_view comma_options, int unknown_code_months);
 
-// The start date YYMMDD of a month index: month 0 is December of the year
-// before (1104 gives 911201).
+// The start date of a month index in its stored form: month 0 is December
+// of the year before (1104 gives 911201, 1525 gives 20270101).
 std::string start_date_of(int month_index);
 
 // A whole number as the system prints it in its lists: a leading blank

@@ -13,6 +13,7 @@
 #include "motions/lunar_events.h"
 #include "motions/place_list.h"
 #include "platform/files.h"
+#include "shared/date_text.h"
 #include "shared/holidays.h"
 #include "shared/text.h"
 
@@ -79,19 +80,13 @@ bool all_digits(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-int number_of(std::string_view digits) {
-  int value = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return value;
-}
-
 bool is_date(std::string_view text) {
-  return text.size() == 6 && all_digits(text);
+  return shared::DateText::parse(text).has_value();
 }
 
-// Year and month of a YYMMDD date as a YYMM number.
-int month_of(std::string_view date) {
-  return number_of(date.substr(0, 4));
+// Year and month of a real stored date as a YYYYMM number.
+int month_of(const shared::DateText& date) {
+  return date.year * 100 + date.month;
 }
 
 // A minute as the transit lines print it: " 435", " 0", "-1".
@@ -116,8 +111,8 @@ std::optional<double> longitude_in(std::string_view line) {
 struct TransitSubject {
   std::string place_code;
   int months = 1;
-  int first_month = 0;  // YYMM
-  int birth_year = 0;   // two digits
+  int first_month = 0;  // YYYYMM
+  int birth_year = 0;   // full year
   double cusp1 = 0;
   double cusp4 = 0;
   std::array<double, 10> longitudes{};  // Sun to Pluto
@@ -142,16 +137,16 @@ std::optional<TransitSubject> read_transit_subject(const std::string& file_name)
   subject.months = planner_months(options, 1);
   const std::size_t use = options.find(",I(");
   if (use == std::string::npos) return std::nullopt;
-  const std::string_view first_month = std::string_view(options).substr(use + 3, 4);
-  if (first_month.size() != 4 || !all_digits(first_month)) return std::nullopt;
-  subject.first_month = number_of(first_month);
+  std::string_view tag = std::string_view(options).substr(use + 3);
+  const auto first_month = shared::UseMonth::from_tag(tag.substr(0, tag.find(')')));
+  if (!first_month) return std::nullopt;
+  subject.first_month = first_month->year * 100 + first_month->month;
 
-  // YYMMDD, or 19YYMMDD as records of earlier versions may hold it.
+  // YYMMDD or YYYYMMDD.
   std::string_view birth_date = std::string_view(line(kBirthLine));
-  birth_date = birth_date.substr(0, birth_date.find(','));
-  if (birth_date.size() == 8 && birth_date.starts_with("19")) birth_date.remove_prefix(2);
-  if (!is_date(birth_date)) return std::nullopt;
-  subject.birth_year = number_of(birth_date.substr(0, 2));
+  const auto birth = shared::DateText::parse(birth_date.substr(0, birth_date.find(',')));
+  if (!birth) return std::nullopt;
+  subject.birth_year = birth->year;
 
   subject.place_code = line(kPlaceCodeLine);
   if (!platform::is_dos_base_name(subject.place_code)) return std::nullopt;
@@ -170,7 +165,7 @@ std::optional<TransitSubject> read_transit_subject(const std::string& file_name)
 }
 
 // Last month of use: first month + length - 1, carried into the next year
-// when the month number passes 12 (9117 becomes 9205).
+// when the month number passes 12 (199117 becomes 199205).
 int last_month_of_use(int first_month, int months) {
   int last = first_month + months - 1;
   if (last % 100 > 12) last += 88;
@@ -294,12 +289,14 @@ class LunarLines {
 
   // Skips the events dated before `date` and writes those dated `date`.
   void write_day(std::string_view date, BufferedFile& out, LunarTexts& texts) {
+    const long day = shared::date_order(date);
     for (; next_ < lines_.size(); ++next_) {
       const std::string_view line = lines_[next_];
-      const std::string_view line_date = line.substr(0, 6);
-      if (line_date > date) break;
-      if (line_date < date) continue;
-      out.write_line(std::string(line.substr(7)) + text_for(line, texts));
+      const std::size_t comma = line.find(',');
+      const long line_day = shared::date_order(line.substr(0, comma));
+      if (line_day > day) break;
+      if (line_day < day) continue;
+      out.write_line(std::string(line.substr(comma + 1)) + text_for(line, texts));
     }
   }
 
@@ -485,18 +482,20 @@ PlannerFileResult build_planner_file(const std::string& name, LunarTexts& texts,
   const int last_month = last_month_of_use(first_month, subject->months);
   UnfinishedFile unfinished(out, planner_file);
   DayRecord record;
-  for (std::string d = header.start_date; month_of(d) <= last_month; d = astro::next_date(d)) {
+  for (shared::DateText day = *shared::DateText::parse(header.start_date);
+       month_of(day) <= last_month; day = day.next()) {
+    const std::string d = day.text();
     if (place.read_record(record) != DailyPlaceFileReader::Status::ok) {
       return damaged_place(place_file);
     }
-    if (month_of(d) >= first_month) {
+    if (month_of(day) >= first_month) {
       out.write_line(":" + d);
       lunar.write_day(d, out, texts);
       progress.day_processed(d);
       write_transits(points, in_thousandths(record), clock_changes.day_length(d), out, progress);
     }
     progress.day_counted();
-    if (d == kLastDayOfTheYears) break;  // the place files end there
+    if (day == shared::DateText::last_day()) break;  // the place files end there
   }
   if (!out.close()) return {"build file " + planner_file + ","};
   unfinished.finished();

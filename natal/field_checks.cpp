@@ -6,6 +6,7 @@
 
 #include "natal/subject_record.h"
 #include "platform/files.h"
+#include "shared/date_text.h"
 #include "shared/text.h"
 
 namespace natal {
@@ -71,29 +72,17 @@ std::string cannot_figure_message(std::string_view text) {
 // ---------------------------------------------------------------------------
 // Dates
 
-// Month lengths of the Gregorian calendar; 1900 is not a leap year.
-static int days_in_month(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-// Two-digit year, month and day as typed; a four-digit year must lie in the
-// 1900s and is kept as its last two digits.
+// Year, month and day as typed, in the stored form: two digits of a year
+// are 19YY; a four-digit year of 1900 to 2099 is kept as YYMMDD in the
+// nineteen hundreds and as YYYYMMDD otherwise.
 static std::optional<std::string> stored_date(std::string_view year, std::string_view month,
                                               std::string_view day) {
-  if (!all_digits(year) || !all_digits(month) || !all_digits(day)) return std::nullopt;
-  if (year.size() == 4) {
-    if (year.substr(0, 2) != "19") return std::nullopt;
-    year.remove_prefix(2);
-  }
-  int m = digits_value(month);
-  int d = digits_value(day);
-  if (m < 1 || m > 12 || d < 1 || d > days_in_month(1900 + digits_value(year), m))
-    return std::nullopt;
-  return std::string(year) + std::string(month) + std::string(day);
+  if (month.size() != 2 || day.size() != 2) return std::nullopt;
+  const auto date =
+      shared::DateText::parse(std::string(year) + std::string(month) + std::string(day));
+  if (!date) return std::nullopt;
+  return date->text();
 }
-
 std::optional<std::string> parse_birth_date(std::string_view text) {
   std::string t(text);
   replace_all(t, '-', '/');
@@ -116,20 +105,18 @@ std::optional<std::string> parse_use_date(std::string_view text) {
   replace_all(t, '-', '/');
   if (t.size() >= 2 && t[1] == '/') t.insert(0, "0");
   std::string_view v = t;
-  std::string_view year, month;
+  std::string stored;
   if (t.find('/') != std::string::npos) {
-    if (v.size() != 5 || v[2] != '/') return std::nullopt;
-    month = v.substr(0, 2);
-    year = v.substr(3, 2);
+    // MM/YY or MM/YYYY
+    if ((v.size() != 5 && v.size() != 7) || v[2] != '/') return std::nullopt;
+    stored = std::string(v.substr(3)) + std::string(v.substr(0, 2));
   } else {
-    if (v.size() != 4) return std::nullopt;
-    year = v.substr(0, 2);
-    month = v.substr(2, 2);
+    // YYMM or YYYYMM
+    stored = std::string(v);
   }
-  if (!all_digits(year) || !all_digits(month)) return std::nullopt;
-  int m = digits_value(month);
-  if (m < 1 || m > 12) return std::nullopt;
-  return std::string(year) + std::string(month);
+  const auto month = shared::UseMonth::parse(stored);
+  if (!month) return std::nullopt;
+  return month->text();
 }
 
 // ---------------------------------------------------------------------------
@@ -456,17 +443,20 @@ std::string place_display(std::string_view latitude, std::string_view longitude,
          coordinate_display(longitude, kLongitude.plus, kLongitude.minus) + " " + std::string(zone);
 }
 
-std::string birth_date_display(std::string_view yymmdd) {
-  // A date kept with its four-digit year shows its last two digits.
-  if (yymmdd.size() == 8) yymmdd.remove_prefix(2);
-  if (yymmdd.size() != 6) return std::string(yymmdd);
-  return std::string(yymmdd.substr(2, 2)) + "/" + std::string(yymmdd.substr(4, 2)) + "/" +
-         std::string(yymmdd.substr(0, 2));
+std::string birth_date_display(std::string_view date) {
+  // A year of the nineteen hundreds shows two digits (also when the record
+  // keeps it with four), any other year four.
+  if (date.size() == 8 && date.starts_with("19")) date.remove_prefix(2);
+  if (date.size() != 6 && date.size() != 8) return std::string(date);
+  const std::size_t y = date.size() - 4;
+  return std::string(date.substr(y, 2)) + "/" + std::string(date.substr(y + 2, 2)) + "/" +
+         std::string(date.substr(0, y));
 }
 
-std::string use_date_display(std::string_view yymm) {
-  if (yymm.size() != 4) return std::string(yymm);
-  return std::string(yymm.substr(2, 2)) + "/" + std::string(yymm.substr(0, 2));
+std::string use_date_display(std::string_view month) {
+  if (month.size() != 4 && month.size() != 6) return std::string(month);
+  const std::size_t y = month.size() - 2;
+  return std::string(month.substr(y, 2)) + "/" + std::string(month.substr(0, y));
 }
 
 std::string time_display(std::string_view hhmm) {

@@ -66,11 +66,15 @@ inline constexpr std::string_view no_koch_cusps =
 // "I can't figure `" + text + "'.  Please try another format."
 std::string cannot_figure_message(std::string_view text);
 
-// Birth date to YYMMDD: MM/DD/YY, MM-DD-YY, M/D/YY, MM/DD/19YY, YYMMDD or
-// 19YYMMDD. Empty when the text is not a real date of 1900 to 1999.
+// Birth date to its stored form (YYMMDD for 1900 to 1999, YYYYMMDD
+// otherwise): MM/DD/YY, MM-DD-YY, M/D/YY, MM/DD/YYYY, YYMMDD or YYYYMMDD;
+// two digits of a year are 19YY. Empty when the text is not a real date of
+// 1900 to 2099.
 std::optional<std::string> parse_birth_date(std::string_view text);
 
-// Use date to YYMM: MM/YY, M/YY, MM-YY or YYMM. Empty when unreadable.
+// Use date to its stored form (YYMM for 1900 to 1999, YYYYMM otherwise):
+// MM/YY, M/YY, MM-YY, MM/YYYY or YYMM, YYYYMM. Empty when unreadable or
+// outside 1900 to 2099.
 std::optional<std::string> parse_use_date(std::string_view text);
 
 // Time (in capitals, leading blanks removed) to HHMM. `certain` is false
@@ -133,10 +137,10 @@ std::string coordinate_display(std::string_view dd_mm, char plus, char minus);
 // Empty when all three are empty.
 std::string place_display(std::string_view latitude, std::string_view longitude,
                           std::string_view zone);
-// YYMMDD as MM/DD/YY.
-std::string birth_date_display(std::string_view yymmdd);
-// YYMM as MM/YY.
-std::string use_date_display(std::string_view yymm);
+// A stored birth date as MM/DD/YY in the nineteen hundreds, else MM/DD/YYYY.
+std::string birth_date_display(std::string_view date);
+// A stored use date as MM/YY in the nineteen hundreds, else MM/YYYY.
+std::string use_date_display(std::string_view month);
 // HHMM on a 12-hour clock: "09:05 AM", "12:15 PM", " 5:30 PM".
 std::string time_display(std::string_view hhmm);
 

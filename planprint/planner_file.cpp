@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shared/date_text.h"
+
 namespace planprint {
 
 namespace {
@@ -62,15 +64,24 @@ PlannerTitle planner_title(const PlannerFile& file) {
     title.period = "Forecast report";
     return title;
   }
-  // The year: the month pages carry the month name + "  19" + YY.
-  std::string wanted = std::string(kMonthNames[title.month - 1]) + "  19";
+  // The year: the month pages carry the month name + "  " + the four digits
+  // of the year ("March  1991", "January  2027").
+  std::string wanted = std::string(kMonthNames[title.month - 1]) + "  ";
   std::size_t front = std::min(file.lines.size(), 5 * kPageLines);
   for (std::size_t n = 0; n < front && title.year == 0; ++n) {
-    std::size_t at = file.lines[n].find(wanted);
-    if (at == std::string::npos || at + wanted.size() + 2 > file.lines[n].size()) continue;
-    char y1 = file.lines[n][at + wanted.size()], y2 = file.lines[n][at + wanted.size() + 1];
-    if (y1 >= '0' && y1 <= '9' && y2 >= '0' && y2 <= '9')
-      title.year = 1900 + (y1 - '0') * 10 + (y2 - '0');
+    const std::string& line = file.lines[n];
+    for (std::size_t at = line.find(wanted); at != std::string::npos && title.year == 0;
+         at = line.find(wanted, at + 1)) {
+      const std::size_t digits = at + wanted.size();
+      if (digits + 4 > line.size()) break;
+      int year = 0;
+      bool all_digits = true;
+      for (std::size_t k = digits; k < digits + 4; ++k) {
+        all_digits = all_digits && line[k] >= '0' && line[k] <= '9';
+        year = year * 10 + (line[k] - '0');
+      }
+      if (all_digits && year >= shared::kFirstYear && year <= shared::kLastYear) title.year = year;
+    }
   }
   title.period = std::string(kMonthNames[title.month - 1]);
   if (title.year) title.period += " " + std::to_string(title.year);

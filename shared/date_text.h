@@ -1,7 +1,10 @@
-// One date type for every stored YYMMDD text, so that the century of a
-// two-digit year is decided in one place. A stored date is six digits
-// YYMMDD of the years 1900 to 1999; an eight-digit 19YYMMDD text (as a
-// birth date may be kept) reads as that year.
+// One date type for every stored date, so that the century of a year is
+// decided in one place. A stored date is six digits YYMMDD for the years
+// 1900 to 1999 (the year is 19YY) or eight digits YYYYMMDD for any year
+// 1900 to 2099. Readers take both forms; a writer always uses text(), which
+// keeps six digits for the nineteen hundreds, so that every file of those
+// years stays as it always was. Dates are compared as values, never as
+// texts: "991231" is before "20000101".
 #pragma once
 
 #include <optional>
@@ -10,24 +13,64 @@
 
 namespace shared {
 
+// The years the system covers.
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 2099;
+
+// The sentinels of the date lists: before and after every date.
+inline constexpr std::string_view kBeforeEveryDate = "000000";
+inline constexpr std::string_view kAfterEveryDate = "999999";
+
 struct DateText {
   int year = 1900;  // full year
   int month = 1;    // 1 to 12
   int day = 1;      // 1 to 31
 
-  // A real Gregorian date from a YYMMDD or 19YYMMDD text; empty when the
-  // text is not all digits of that length or names no real day.
+  // A real Gregorian date from a YYMMDD or YYYYMMDD text of the years 1900
+  // to 2099; empty when the text is not all digits of one of these lengths,
+  // lies outside those years or names no real day.
   static std::optional<DateText> parse(std::string_view text);
+  // The last day the system covers, 31 December 2099.
+  static constexpr DateText last_day() { return {kLastYear, 12, 31}; }
 
-  // The stored form: YYMMDD for 1900 to 1999.
+  // The stored form: YYMMDD for 1900 to 1999, YYYYMMDD otherwise.
   std::string text() const;
-  // The two-digit year as stored ("91").
-  std::string yy() const;
   // MMDD, which the birthday test compares.
   std::string mmdd() const;
+  // The following day (Gregorian calendar: 1900 is no leap year, 2000 is).
+  DateText next() const;
 
   friend bool operator==(const DateText&, const DateText&) = default;
   friend auto operator<=>(const DateText&, const DateText&) = default;
+};
+
+// The order of a stored date text of either form as the number YYYYMMDD,
+// for lists whose texts need not all be real days: a real date gives its
+// value (910312 and 19910312 give 19910312), "000000" gives 0 and sorts
+// before every date, "999999" and the lunar event file's end date "991299"
+// give 99999999 and sort after every date. Any other text of six digits
+// reads as 19 + its digits, as it always did; anything else gives -1.
+long date_order(std::string_view text);
+
+// The file form of the day after a stored date text; empty when the text
+// is no real date or the last day the system covers.
+std::string next_date_text(std::string_view text);
+
+// A month of use as the planner options hold it: YYMM (19YY) or YYYYMM, a
+// year 1900 to 2099 and a month 1 to 12.
+struct UseMonth {
+  int year = 1900;
+  int month = 1;
+
+  static std::optional<UseMonth> parse(std::string_view text);
+  // The month of an "I(" tag's value (up to its ")"): the whole value, or,
+  // as records have always been read, its first four characters.
+  static std::optional<UseMonth> from_tag(std::string_view value);
+  // YYMM for 1900 to 1999, YYYYMM otherwise.
+  std::string text() const;
+
+  friend bool operator==(const UseMonth&, const UseMonth&) = default;
+  friend auto operator<=>(const UseMonth&, const UseMonth&) = default;
 };
 
 // The day number of a Gregorian date, a long integer that counts days

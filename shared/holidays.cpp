@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/files.h"
+#include "shared/date_text.h"
 #include "shared/text.h"
 
 namespace shared {
@@ -31,10 +32,12 @@ std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_nam
     std::string date(trim(std::string_view(line).substr(0, comma)));
     std::string description = line.substr(comma + 1);
     if (date.size() < 4 || !is_daylight_description(description)) continue;
-    std::string month = date.substr(2, 2);
+    // The month follows the year: two digits of it, or four in an
+    // eight-digit date.
+    std::string month = date.substr(date.size() == 8 ? 4 : 2, 2);
     if (month == "07") continue;
-    DaylightRecord record{date, month < "07"};
-    bool after = std::string_view(date) >= period_start;
+    DaylightRecord record{date, month < "07", date_order(date)};
+    bool after = record.order >= date_order(period_start);
     (record.starts ? start_after : end_after) |= after;
     dates.records.push_back(record);
   }
@@ -49,13 +52,19 @@ static bool daylight_in_force(std::string_view date, const std::vector<DaylightR
                               bool on_the_date_counts) {
   const DaylightRecord* latest = nullptr;  // the latest that is in force
   const DaylightRecord* first_after = nullptr;
+  const long day = date_order(date);
+  long latest_day = 0, first_after_day = 0;
   for (const auto& r : records) {
-    const bool in_force =
-        on_the_date_counts ? std::string_view(r.date) <= date : std::string_view(r.date) < date;
+    const long record_day = r.order >= 0 ? r.order : date_order(r.date);
+    const bool in_force = on_the_date_counts ? record_day <= day : record_day < day;
     if (in_force) {
-      if (!latest || r.date >= latest->date) latest = &r;
-    } else if (!first_after || r.date < first_after->date) {
+      if (!latest || record_day >= latest_day) {
+        latest = &r;
+        latest_day = record_day;
+      }
+    } else if (!first_after || record_day < first_after_day) {
       first_after = &r;
+      first_after_day = record_day;
     }
   }
   if (latest) return latest->starts;

@@ -13,8 +13,12 @@ namespace shared {
 // before July it starts daylight time, after July it ends it. July records
 // are never daylight records.
 struct DaylightRecord {
-  std::string date;  // YYMMDD
+  std::string date;  // YYMMDD or YYYYMMDD
   bool starts = false;
+  // The date's place in the order of dates, kept by the reader so that the
+  // daylight test of every day need not read the dates again; -1 when not
+  // kept (the test then reads the date).
+  long order = -1;
 };
 
 struct DaylightDates {
@@ -29,7 +33,8 @@ struct DaylightDates {
 std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_name,
                                                  std::string_view period_start);
 
-// Whether daylight time is in effect on `date` (YYMMDD): the latest daylight
+// Whether daylight time is in effect on `date` (either stored form; dates
+// compare as values): the latest daylight
 // record dated on or before the date decides (a start: daylight, an end:
 // standard time); before the first record, the first one after the date
 // decides the opposite; without daylight records every date is standard.

@@ -11,15 +11,20 @@ TEST(NextDate, FollowsTheCalendarOfTheSystem) {
     const char* date;
     const char* next;
   } cases[] = {
-      {"911231", "920101"}, {"920228", "920229"}, {"920229", "920301"}, {"910228", "910301"},
-      {"910430", "910501"}, {"910131", "910201"}, {"910615", "910616"}, {"911130", "911201"},
-      {"000228", "000229"},  // 1900 is a leap year here: every fourth year, no century rule
-      {"991231", "000101"},
+      {"911231", "920101"},     {"920228", "920229"},
+      {"920229", "920301"},     {"910228", "910301"},
+      {"910430", "910501"},     {"910131", "910201"},
+      {"910615", "910616"},     {"911130", "911201"},
+      {"000228", "000301"},  // the Gregorian calendar: 1900 is no leap year, 2000 and 2096 are
+      {"20000228", "20000229"}, {"20000229", "20000301"},
+      {"20960228", "20960229"}, {"991231", "20000101"},
+      {"20271231", "20280101"}, {"20991231", ""},
+      {"911301", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(astro::next_date(c.date), c.next) << c.date;
 }
 
-TEST(ParseDate, ReadsTheYearIntoThe1900s) {
+TEST(ParseDate, ReadsTwoAndFourDigitYears) {
   const astro::Date date = astro::parse_date("910315");
   EXPECT_EQ(date.year, 1991);
   EXPECT_EQ(date.month, 3);
@@ -29,6 +34,12 @@ TEST(ParseDate, ReadsTheYearIntoThe1900s) {
   EXPECT_EQ(damaged.year, 1909);
   EXPECT_EQ(damaged.month, 0);
   EXPECT_EQ(damaged.day, 0);
+  // Eight digits carry the whole year.
+  const astro::Date later = astro::parse_date("20270105");
+  EXPECT_EQ(later.year, 2027);
+  EXPECT_EQ(later.month, 1);
+  EXPECT_EQ(later.day, 5);
+  EXPECT_EQ(astro::parse_date("19910315").year, 1991);
 }
 
 TEST(Reduce, GivesValuesFromZeroUpToTheModulus) {

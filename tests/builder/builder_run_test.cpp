@@ -143,3 +143,24 @@ TEST(BuilderRun, TheDaylightWarningOncePerPlanner) {
 }
 
 }  // namespace
+
+namespace {
+
+// A transit file that does not begin with a day: the message between two
+// beeps, and the run ends through the end sequence.
+TEST(BuilderRun, AStopConditionEndsTheRun) {
+  test_support::TempDir dir;
+  run_fixture::write_planner_directory();
+  run_fixture::write_subject("MARY", "A");
+  run_fixture::write_transits("MARY", {" 600, 720, 840,lsr", "910701"});
+  platform::write_lines("PLANNERS", {"MARY"});
+  platform::HeadlessPlatform p;
+  p.launches.start_succeeds = true;
+  EXPECT_EQ(builder::run(p, kMarker), 1);
+  EXPECT_TRUE(screen_shows(p.screen(), "INVALID SEQUENCE FOR TRANSIT TIMES"));
+  EXPECT_EQ(p.sounds.log, (std::vector<std::string>{"beep", "beep", "beep", "beep"}));
+  EXPECT_EQ(p.launches.starts.size(), 1u);
+  EXPECT_TRUE(platform::file_exists("MARY.PLN"));
+}
+
+}  // namespace

@@ -169,18 +169,38 @@ TEST(MotionsDayFile, HeadersEventsAndDamage) {
   EXPECT_THROW(builder::MotionsDayFile("NONE"), BuildFailure);
 }
 
+TEST(MotionsDayFile, DayHeadersOfBothForms) {
+  test_support::TempDir dir;
+  run_fixture::write_transits("MARY", {":991231", ":20000101", ":19991230", ":20960229",
+                                       ": 20270105", ":20000230", ":21000101", ":2027010"});
+  builder::MotionsDayFile file("MARY");
+  const shared::DateText expected[] = {
+      {1999, 12, 31}, {2000, 1, 1}, {1999, 12, 30}, {2096, 2, 29}, {2027, 1, 5}};
+  for (const shared::DateText& date : expected) {
+    auto header = file.next();
+    ASSERT_TRUE(header && header->day_header);
+    EXPECT_EQ(header->date, date) << header->date.text();
+  }
+  for (int bad = 0; bad < 3; ++bad) EXPECT_THROW(file.next(), BuildFailure);
+}
+
 TEST(HolidayCursor, OneTextPerDayInStepWithTheDays) {
   test_support::TempDir dir;
   platform::write_lines(
       "HOL.DAT", {"910101,New Year's Day", "910214,Valentine's Day", "910214,Second of the day",
-                  "bad line", "910704,Independence", "9107xx,damaged"});
+                  "bad line", "910704,Independence", "9107xx,damaged", "991225,Christmas Day",
+                  "20000101,New Year's Day", "20270105,A day of 2027", "20270105,Its second"});
   builder::HolidayCursor cursor("HOL");
   auto day = [](const char* t) { return *shared::DateText::parse(t); };
   EXPECT_EQ(cursor.text_for(day("910102")), "");  // a record passed over has no effect
   EXPECT_EQ(cursor.text_for(day("910214")), "Valentine's Day/Second of the day");
   EXPECT_EQ(cursor.text_for(day("910214")), "Valentine's Day/Second of the day");
   EXPECT_EQ(cursor.text_for(day("910704")), "Independence");
-  EXPECT_EQ(cursor.text_for(day("911231")), "");  // past the end of the file
+  EXPECT_EQ(cursor.text_for(day("911231")), "");
+  EXPECT_EQ(cursor.text_for(day("991225")), "Christmas Day");
+  EXPECT_EQ(cursor.text_for(day("20000101")), "New Year's Day");
+  EXPECT_EQ(cursor.text_for(day("20270105")), "A day of 2027/Its second");
+  EXPECT_EQ(cursor.text_for(day("20991231")), "");  // past the end of the file
   EXPECT_THROW(builder::HolidayCursor("MISSING"), BuildFailure);
   EXPECT_THROW(builder::HolidayCursor("../HOL"), BuildFailure);
 }

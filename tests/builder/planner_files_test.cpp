@@ -46,7 +46,7 @@ TEST(PlannerFiles, FullMonthsHave80PagesInOrder) {
     const std::string name = "MARY.B0" + std::to_string(c.month);
     std::vector<std::string> lines = PlannerWorld::lines_of(name);
     ASSERT_EQ(lines.size(), 80u * 74) << name;
-    EXPECT_EQ(lines[74].substr(0, 15), "COPRETCA line 1");
+    EXPECT_EQ(lines[74].substr(0, 19), "COPRETCA.FRM line 1");
     // The month grid page and the month considerations page.
     EXPECT_EQ(lines[222], fit("       " + ch(244), 50)) << name;
     EXPECT_EQ(lines[295].substr(0, 12), "    MARY.M0" + std::to_string(c.month)) << name;
@@ -65,8 +65,8 @@ TEST(PlannerFiles, FullMonthsHave80PagesInOrder) {
     EXPECT_EQ(lines[natal], fit("Natal page line 49", 50)) << name;
     EXPECT_EQ(lines[natal + 221], fit("Natal page line 270", 50)) << name;
     EXPECT_EQ(lines[natal + 222], std::string(50, ' ')) << name;
-    EXPECT_EQ(lines[natal + 296], ch(186) + fit(" FLYER line 1", 49)) << name;
-    EXPECT_EQ(lines[natal + 370], fit(" ORDER line 1", 49) + ch(186)) << name;
+    EXPECT_EQ(lines[natal + 296], ch(186) + fit(" FLYER.FRM line 1", 49)) << name;
+    EXPECT_EQ(lines[natal + 370], fit(" ORDER.FRM line 1", 49) + ch(186)) << name;
   }
   EXPECT_EQ(w.services.progress_text.substr(0, 14), "930101 930102 ");
   EXPECT_EQ(w.services.progress_text.size(), 59u * 7);

@@ -18,6 +18,7 @@
 #include "builder/build_context.h"
 #include "builder/considerations.h"
 #include "test_support.h"
+#include "tests/builder/page_text.h"
 
 namespace planner_fixture {
 
@@ -42,51 +43,34 @@ class FakeServices : public builder::BuildServices {
   void note(std::string_view) override {}
 };
 
+using page_text::crlf;
+using page_text::expect_golden;
+using page_text::key_of_record;
+using page_text::readable;
+using page_text::write_forms;
+
 inline std::string encoded(const std::string& words) {
   return builder::word_start_encoded(words);
 }
 
-// The transit key of database record n (1 to 600).
-inline std::string key_of_record(int n) {
-  const std::string codes = "rlmvwjsunpha";
-  return {codes[static_cast<std::size_t>((n - 1) / 60)], "cxsto"[((n - 1) % 60) / 12],
-          codes[static_cast<std::size_t>((n - 1) % 12)]};
-}
-
-// The text of the synthetic database for a key: a few words that name the
-// key, longer for some keys so that continuation records are used.
-inline std::string text_for_key(const std::string& key, int n) {
+// The words of the synthetic database for a key: a few that name the key,
+// more for some keys so that continuation records are used.
+inline std::string words_for_key(const std::string& key, int n) {
   static const char* kWords[] = {"plan", "calls", "errands", "letters", "meetings",
                                  "rest", "money", "talks",   "travel",  "repairs"};
   std::string words = "Transit " + key + " favours";
   for (int i = 0; i < 3 + n % 17; ++i) words += std::string(" ") + kWords[(n + i) % 10];
-  return key + encoded(words);
+  return words;
 }
 
-// SID.DBP and SID.DBS: record n holds text_for_key, or the words given for
-// its key in `texts` (encoded here); texts over 125 characters continue in a
-// .DBS record.
+// SID.DBP and SID.DBS: record n holds words_for_key, or the words given for
+// its key in `texts`.
 inline void write_database(const std::map<std::string, std::string>& texts = {},
                            const std::string& name = "SID") {
-  std::vector<std::string> records;
-  for (int n = 1; n <= 720; ++n) {
-    const std::string key = n <= 600 ? key_of_record(n) : "";
-    if (n > 600)
-      records.push_back("");
-    else if (texts.count(key))
-      records.push_back(key + encoded(texts.at(key)));
-    else
-      records.push_back(text_for_key(key, n));
-  }
-  builder::DatabaseFiles files = builder::database_files(records);
-  test_support::write_file(name + ".DBP", files.dbp);
-  test_support::write_file(name + ".DBS", files.dbs);
-}
-
-inline std::string crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
+  page_text::write_database(name, [&texts](const std::string& key, int n) {
+    auto given = texts.find(key);
+    return given != texts.end() ? given->second : words_for_key(key, n);
+  });
 }
 
 // NAME.NAT of 270 lines: title, options, birth date, zone, natal page lines.
@@ -97,14 +81,6 @@ inline void write_subject(const std::string& name, const std::string& options,
   while (lines.size() < 48) lines.push_back("chart " + std::to_string(lines.size() + 1));
   while (lines.size() < 270) lines.push_back("Natal page line " + std::to_string(lines.size() + 1));
   test_support::write_file(name + ".NAT", crlf(lines));
-}
-
-inline void write_forms() {
-  for (const char* form : {"COPRETCA", "COPRETCR", "FLYER", "ORDER"}) {
-    std::vector<std::string> lines;
-    for (int i = 1; i <= 74; ++i) lines.push_back(std::string(form) + " line " + std::to_string(i));
-    test_support::write_file(std::string(form) + ".FRM", crlf(lines));
-  }
 }
 
 inline void write_holidays(const std::vector<std::string>& extra = {}) {
@@ -177,41 +153,5 @@ class PlannerWorld {
     return lines;
   }
 };
-
-// Codes above 126 written as <NNN>, so that a page reads in a failure message.
-inline std::string readable(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u > 126 || u < 32)
-      out += "<" + std::to_string(u) + ">";
-    else
-      out += c;
-  }
-  return out;
-}
-
-inline std::string readable(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += readable(l) + "\n";
-  return out;
-}
-
-// Compares lines with a golden file under tests/golden/builder/ (kept in the
-// readable form); MORAVEL_UPDATE_GOLDEN=1 writes the golden file instead.
-inline void expect_golden(const std::vector<std::string>& lines, const std::string& golden) {
-  const std::string path = test_support::source_path("tests/golden/builder/" + golden);
-  const std::string text = readable(lines);
-  const char* regenerate = std::getenv("MORAVEL_UPDATE_GOLDEN");
-  if (regenerate && std::string(regenerate) == "1") {
-    std::ofstream(path, std::ios::binary) << text;
-    return;
-  }
-  const std::string expected = test_support::read_file(path);
-  ASSERT_FALSE(expected.empty()) << "no golden file " << path
-                                 << " (run with MORAVEL_UPDATE_GOLDEN=1)\n"
-                                 << text;
-  EXPECT_EQ(text, expected) << "golden " << golden;
-}
 
 }  // namespace planner_fixture

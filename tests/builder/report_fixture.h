@@ -16,6 +16,7 @@
 #include "builder/database.h"
 #include "builder/inputs.h"
 #include "test_support.h"
+#include "tests/builder/page_text.h"
 
 namespace report_fixture {
 
@@ -39,24 +40,10 @@ class RecordingServices : public builder::BuildServices {
   void note(std::string_view line) override { notes.emplace_back(line); }
 };
 
-// A plain text in the word-start encoding: every blank followed by a
-// character becomes one byte of 128 + that character.
-inline std::string encoded(std::string_view plain) {
-  std::string out;
-  for (std::size_t i = 0; i < plain.size(); ++i) {
-    if (plain[i] == ' ' && i + 1 < plain.size() && plain[i + 1] != ' ') {
-      out += static_cast<char>(128 + static_cast<unsigned char>(plain[++i]));
-    } else {
-      out += plain[i];
-    }
-  }
-  return out;
-}
+using page_text::key_of_record;
 
-// The transit key of database record n (1 to 720).
-inline std::string key_of_record(int n) {
-  const int body = (n - 1) / 60, aspect = ((n - 1) % 60) / 12, point = (n - 1) % 12;
-  return {builder::kBodySignCodes[body], "cxsto"[aspect], builder::kBodySignCodes[point]};
+inline std::string encoded(std::string_view plain) {
+  return builder::word_start_encoded(plain);
 }
 
 // The database's own text of a key unless a test gives it another.
@@ -64,37 +51,17 @@ inline std::string plain_text_of(const std::string& key) {
   return "About " + key + " and the day";
 }
 
-// NAME.DBP and NAME.DBS of 720 records: each text is its key and its
-// encoded words; a text longer than the record goes on in the .DBS file.
+// NAME.DBP and NAME.DBS of 720 records: each text is its key and its words.
 inline void write_database(const std::string& name,
                            const std::map<std::string, std::string>& plain_texts = {}) {
-  std::string dbp, dbs;
-  for (int n = 1; n <= 720; ++n) {
-    const std::string key = key_of_record(n);
+  page_text::write_database(name, [&plain_texts](const std::string& key, int) {
     auto given = plain_texts.find(key);
-    std::string text =
-        key + encoded(given != plain_texts.end() ? given->second : plain_text_of(key)) + "\r";
-    int continuation = 0;
-    if (text.size() > 126) {
-      continuation = static_cast<int>(dbs.size() / 128) + 1;
-      std::string rest = text.substr(126);
-      rest.resize(128, ' ');
-      dbs += rest;
-      text.resize(126);
-    }
-    text.resize(126, ' ');
-    dbp += static_cast<char>(continuation & 0xFF);
-    dbp += static_cast<char>((continuation >> 8) & 0xFF);
-    dbp += text;
-  }
-  write_file(name + ".DBP", dbp);
-  write_file(name + ".DBS", dbs);
+    return given != plain_texts.end() ? given->second : plain_text_of(key);
+  });
 }
 
 inline std::string crlf_lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
+  return page_text::crlf(lines);
 }
 
 // NAME.NAT of 270 lines: title, options, birth date, and natal pages whose
@@ -172,18 +139,7 @@ inline std::vector<std::string> page(const std::vector<std::string>& lines, std:
           lines.begin() + static_cast<long>(std::min(lines.size(), from + 74))};
 }
 
-// The codes above 127 and below 32 as <NNN>, to read them in a message.
-inline std::string readable(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 128 || u < 32)
-      out += "<" + std::to_string(u) + ">";
-    else
-      out += c;
-  }
-  return out;
-}
+using page_text::readable;
 
 // A text as a boxed content line.
 inline std::string boxed(std::string_view text) {

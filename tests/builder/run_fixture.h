@@ -8,6 +8,7 @@
 
 #include "../test_support.h"
 #include "platform/files.h"
+#include "tests/builder/page_text.h"
 
 namespace run_fixture {
 
@@ -42,31 +43,8 @@ inline std::vector<std::string> month_of_days(int yy, int month, int days) {
   return lines;
 }
 
-// 720 records of 128 bytes: key + a short text + CR; no continuation.
 inline void write_database(const std::string& name) {
-  static const std::string bodies = "rlmvwjsunpha", aspects = "cxsto";
-  std::string dbp;
-  for (int n = 1; n <= 720; ++n) {
-    int p = (n - 1) / 60, a = ((n - 1) % 60) / 12, t = (n - 1) % 12;
-    std::string key{bodies[static_cast<std::size_t>(p)], aspects[static_cast<std::size_t>(a)],
-                    bodies[static_cast<std::size_t>(t)]};
-    std::string text = key + "Text" + static_cast<char>(128 + 'o') + "f" +
-                       static_cast<char>(128 + 'k') + "ey" + static_cast<char>(128 + ' ') + key +
-                       "\r";
-    std::string record = std::string("\0\0", 2) + text;
-    record.resize(128, ' ');
-    dbp += record;
-  }
-  test_support::write_file(name + ".DBP", dbp);
-  test_support::write_file(name + ".DBS", "");
-}
-
-inline void write_forms() {
-  for (const char* form : {"COPRETCA.FRM", "COPRETCR.FRM", "FLYER.FRM", "ORDER.FRM"}) {
-    std::vector<std::string> lines;
-    for (int i = 1; i <= 74; ++i) lines.push_back(std::string(form) + " line " + std::to_string(i));
-    platform::write_lines(form, lines);
-  }
+  page_text::write_database(name, [](const std::string& key, int) { return "Text of key " + key; });
 }
 
 inline void write_holidays() {
@@ -78,7 +56,7 @@ inline void write_holidays() {
 // Everything a planner needs but its own records.
 inline void write_planner_directory(const std::string& options_file = "/E:\r\n/Z:ZIP\r\n") {
   test_support::write_file("MORAVEL.OPT", options_file);
-  write_forms();
+  page_text::write_forms();
   write_holidays();
   write_database("SID");
 }

@@ -194,6 +194,38 @@ TEST(VoidOfCourse, AnEarlierAspectOfADayWithoutIngressStaysInItsSign) {
   EXPECT_EQ(events.last_aspect_before_ingress().key(), "8911130210");
 }
 
+// A void period from the last aspect of 1999 to an ingress of 2000: the
+// pairs compare as dates and minutes, the days between step into 2000 and
+// the queued events leave in date order, whatever the form of their dates.
+TEST(VoidOfCourse, APeriodAcrossTheTurnOf1999) {
+  CapturedLines sink;
+  LunarEvents events;
+  events.start_place("991230", sink);
+  std::array<float, 9> planets = parked(250);
+  DayRecord full_moon = day_of(100, 113, planets);
+  full_moon.fast[0].fill(285);
+  events.lunar_aspects_of_day("991231", full_moon);
+  events.note_aspect("991231", "2300");
+  EXPECT_EQ(events.last_aspect_before_ingress().key(), "9912312300");
+  events.flush_events("991230");
+  EXPECT_EQ(events.queue(), "991231,0,0553,0,L@M");
+
+  const auto moon = moon_entering(60, 100);
+  events.day_ingress("20000102", moon.first, moon.second);
+  events.close_day();
+  EXPECT_EQ(sink.lines,
+            (std::vector<std::string>{"991231,0,0553,0,L@M", "991231,2300,0,1441,LVT",
+                                      "20000101,-1,0,1441,LVT", "20000102,-1,0,0100,LVT"}));
+
+  // A later aspect of 2000 wins over one of 1999, an earlier one does not.
+  LunarEvents turn;
+  turn.start_place("991231", sink);
+  turn.note_aspect("991231", "2300");
+  turn.note_aspect("20000101", "0100");
+  turn.note_aspect("991231", "2330");
+  EXPECT_EQ(turn.last_aspect_before_ingress().key(), "200001010100");
+}
+
 // Three days from 910301: the Moon (34.3 to 70.3) meets the Sun at 1300 on
 // the first day, enters Gemini at 0200 on the third; Mercury is retrograde
 // on the second and third days. The other planets stay out of aspect.

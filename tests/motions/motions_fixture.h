@@ -45,7 +45,7 @@ inline void write_planners(const std::string& text) {
   test_support::write_file("PLANNERS", text);
 }
 
-// The shipped holidays file, with the daylight dates of 1900 to 1999.
+// The shipped holidays file, with the daylight dates of 1900 to 2099.
 inline void copy_holidays() {
   test_support::write_file("HOLIDAYS.DAT",
                            test_support::read_file(test_support::source_path("data/HOLIDAYS.DAT")));

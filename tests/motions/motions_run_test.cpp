@@ -11,6 +11,7 @@
 #include "motions_fixture.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "shared/date_text.h"
 
 namespace {
 
@@ -188,16 +189,16 @@ TEST_F(MotionsRun, ALengthCodeThatIsNoneGivesOneMonth) {
   }
 }
 
-TEST_F(MotionsRun, PlannerPeriodsEndWithTheLastDayOf1999) {
+TEST_F(MotionsRun, PlannerPeriodsEndWithTheLastDayOf2099) {
   struct Case {
     const char* use_date;
     const char* length;
     std::size_t days;  // day lines and place records
     const char* first_day;
   } cases[] = {
-      {"9912", "M", 31, "991201"},
-      // Twelve months from June 1999 would run into a year read as 1900.
-      {"9906", "Y", 214, "990601"},
+      {"209912", "M", 31, "20991201"},
+      // Twelve months from June 2099 would run past the years the system covers.
+      {"209906", "Y", 214, "20990601"},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -207,20 +208,66 @@ TEST_F(MotionsRun, PlannerPeriodsEndWithTheLastDayOf1999) {
     const std::vector<std::string> days = day_lines("MARY.PLN");
     ASSERT_EQ(days.size(), c.days) << c.use_date;
     EXPECT_EQ(days.front(), c.first_day) << c.use_date;
-    EXPECT_EQ(days.back(), "991231") << c.use_date;
+    EXPECT_EQ(days.back(), "20991231") << c.use_date;
     const std::vector<std::string> loc = file_lines("N40W75.LOC");
     ASSERT_EQ(loc.size(), 7 + c.days * motions::kRecordLines) << c.use_date;
-    // The last record ends at 24:00 on 991231, not at a midnight of 1900.
+    // The last record ends at 24:00 on 20991231, not at a midnight of 2100.
     const astro::Moment end = astro::compute_moment(
-        {.date = "991231", .clock = "2400", .zone = 5, .longitude = 75.00, .latitude = 40.00},
+        {.date = "20991231", .clock = "2400", .zone = 5, .longitude = 75.00, .latitude = 40.00},
         astro::Mode::motions);
     EXPECT_NEAR(std::stod(record_line(loc, static_cast<int>(c.days), 50)),
                 end.longitude[astro::body::moon], 1e-4)
         << c.use_date;
     for (const std::string& line : file_lines("N40W75.VOC")) {
-      EXPECT_TRUE(line >= c.first_day) << c.use_date << ": " << line;
+      EXPECT_GE(shared::date_order(line.substr(0, line.find(','))), shared::date_order(c.first_day))
+          << c.use_date << ": " << line;
     }
   }
+}
+
+TEST_F(MotionsRun, APlannerFromNovember1999RunsIntoTheYear2000) {
+  // Three months from November 1999: the dates of every file are six digits
+  // up to 991231 and eight from 20000101 on.
+  motions_fixture::write_subject("MARY", options("9911", "Q"));
+  platform::HeadlessPlatform p;
+  ASSERT_EQ(motions::run(p, kMarker), 0);
+  const std::vector<std::string> days = day_lines("MARY.PLN");
+  ASSERT_EQ(days.size(), 92u);
+  EXPECT_EQ(days[0], "991101");
+  EXPECT_EQ(days[60], "991231");
+  EXPECT_EQ(days[61], "20000101");
+  EXPECT_EQ(days[91], "20000131");
+  const std::vector<std::string> loc = file_lines("N40W75.LOC");
+  EXPECT_EQ(loc.at(2), " 93");
+  EXPECT_EQ(loc.at(3), "991101");
+  // The record of 1 January 2000 starts at its own midnight.
+  EXPECT_EQ(record_line(loc, 62, 1), astro::number_text(midnight_at("20000101", 0).sidereal_time));
+  // That midnight ends the record of 31 December 1999 with the element table and
+  // begins the record of 1 January 2000 with the series: no record mixes the two.
+  astro::MomentInput turn{
+      .date = "20000101", .clock = "0000", .zone = 5, .longitude = 75.00, .latitude = 40.00};
+  const astro::Moment series = astro::compute_moment(turn, astro::Mode::motions);
+  turn.ephemeris = astro::Ephemeris::elements;
+  const astro::Moment elements = astro::compute_moment(turn, astro::Mode::motions);
+  ASSERT_NE(series.longitude[astro::body::moon], elements.longitude[astro::body::moon]);
+  EXPECT_NEAR(std::stod(record_line(loc, 61, 50)), elements.longitude[astro::body::moon], 1e-4);
+  EXPECT_EQ(record_line(loc, 62, 2), astro::number_text(series.longitude[astro::body::moon]));
+  EXPECT_EQ(record_line(loc, 62, 51), astro::number_text(series.longitude[astro::body::sun]));
+
+  const std::vector<std::string> events = file_lines("N40W75.VOC");
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), "991299,0,0,0,0");
+  long previous = 0;
+  bool six = false, eight = false;
+  for (std::size_t i = 0; i + 1 < events.size(); ++i) {
+    const std::string date = events[i].substr(0, events[i].find(','));
+    const long order = shared::date_order(date);
+    EXPECT_LE(previous, order) << events[i];
+    EXPECT_EQ(date.size(), order < 20000000 ? 6u : 8u) << events[i];
+    (order < 20000000 ? six : eight) = true;
+    previous = order;
+  }
+  EXPECT_TRUE(six && eight);
 }
 
 TEST_F(MotionsRun, MidnightsAroundTheClockChangesOfAPeriod) {

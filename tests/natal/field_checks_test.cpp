@@ -18,14 +18,35 @@ TEST(FieldChecks, DatesToStoredForm) {
     const char* typed;
     std::optional<std::string> birth;  // empty: fails
   } cases[] = {
-      {"12/31/62", "621231"},     {"12-31-62", "621231"},     {"1/5/62", "620105"},
-      {"621231", "621231"},       {"12/31", std::nullopt},    {"12,31,62", std::nullopt},
-      {"1a/31/62", std::nullopt}, {"13/01/62", std::nullopt}, {"12/32/62", std::nullopt},
-      {"04/31/62", std::nullopt}, {"02/29/64", "640229"},     {"02/29/63", std::nullopt},
+      {"12/31/62", "621231"},
+      {"12-31-62", "621231"},
+      {"1/5/62", "620105"},
+      {"621231", "621231"},
+      {"12/31", std::nullopt},
+      {"12,31,62", std::nullopt},
+      {"1a/31/62", std::nullopt},
+      {"13/01/62", std::nullopt},
+      {"12/32/62", std::nullopt},
+      {"04/31/62", std::nullopt},
+      {"02/29/64", "640229"},
+      {"02/29/63", std::nullopt},
       {"02/29/00", std::nullopt},  // 1900 was no leap year
-      {"12/31/1962", "621231"},   {"1/5/1962", "620105"},     {"12/31/2001", std::nullopt},
-      {"19621231", "621231"},     {"20011231", std::nullopt}, {"621331", std::nullopt},
+      {"12/31/1962", "621231"},
+      {"1/5/1962", "620105"},
+      {"12/31/2001", "20011231"},
+      {"19621231", "621231"},
+      {"20011231", "20011231"},
+      {"621331", std::nullopt},
       {"", std::nullopt},
+      // Four-digit years of 1900 to 2099; 2000 and 2096 are leap years.
+      {"02/29/2000", "20000229"},
+      {"20960229", "20960229"},
+      {"02/29/2100", std::nullopt},
+      {"12/31/1899", std::nullopt},
+      {"1/1/2100", std::nullopt},
+      {"18991231", std::nullopt},
+      {"02/29/2001", std::nullopt},
+      {"2001123", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_birth_date(c.typed), c.birth) << c.typed;
 
@@ -33,9 +54,12 @@ TEST(FieldChecks, DatesToStoredForm) {
     const char* typed;
     std::optional<std::string> use;
   } use_cases[] = {
-      {"1/92", "9201"},       {"01/92", "9201"},         {"1-92", "9201"},
-      {"9201", "9201"},       {"01/1992", std::nullopt}, {"13/92", std::nullopt},
-      {"1,92", std::nullopt}, {"0192", std::nullopt},    {"", std::nullopt},
+      {"1/92", "9201"},          {"01/92", "9201"},        {"1-92", "9201"},
+      {"9201", "9201"},          {"01/1992", "9201"},      {"13/92", std::nullopt},
+      {"1,92", std::nullopt},    {"0192", std::nullopt},   {"", std::nullopt},
+      {"1/2027", "202701"},      {"01-2027", "202701"},    {"202701", "202701"},
+      {"199201", "9201"},        {"1/2100", std::nullopt}, {"189912", std::nullopt},
+      {"13/2027", std::nullopt}, {"01/202", std::nullopt},
   };
   for (const auto& c : use_cases) EXPECT_EQ(parse_use_date(c.typed), c.use) << c.typed;
 }
@@ -145,7 +169,8 @@ TEST(FieldChecks, CheckOnLeavingAField) {
       {Field::planner_coordinates, "40N34 75W10 -5.5", false, "", {}},
       {Field::birth_coordinates, "40.34 -75.10 5", false, std::string(message::decimal_guess),
        "40N34 75E10 5     "},
-      {Field::use_date, "01/1992", false, std::string(message::date), {}},
+      {Field::use_date, "01/1992", false, "", {}},
+      {Field::use_date, "01/2100", false, std::string(message::date), {}},
       {Field::size, "", false, "", {}},
       {Field::size, "p", false, "", {}},
       {Field::size, "X", false, std::string(message::size), {}},
@@ -206,6 +231,8 @@ TEST(FieldChecks, DisplayForms) {
   EXPECT_EQ(birth_date_display("621231"), "12/31/62");
   EXPECT_EQ(birth_date_display("19621231"), "12/31/62");
   EXPECT_EQ(use_date_display("9201"), "01/92");
+  EXPECT_EQ(birth_date_display("20011231"), "12/31/2001");
+  EXPECT_EQ(use_date_display("202701"), "01/2027");
   struct {
     const char* stored;
     const char* shown;

@@ -105,3 +105,30 @@ TEST(Daylight, MidnightsAroundTheChangesOf1992) {
     EXPECT_EQ(shared::daylight_flag(c.date, d->records), c.day_flag) << c.date;
   }
 }
+
+// Later years in the shipped file: the records of 2000 on carry eight
+// digits, and the law of 2007 moved the changes to March and November.
+TEST(Daylight, TheChangesOfLaterYearsInBothDateForms) {
+  test_support::TempDir dir;
+  test_support::write_file("HOLIDAYS.DAT",
+                           test_support::read_file(test_support::source_path("data/HOLIDAYS.DAT")));
+  for (const char* start : {"991101", "20270101"}) {
+    auto d = shared::read_daylight_dates("HOLIDAYS", start);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->found, -1) << start;
+  }
+  auto d = shared::read_daylight_dates("HOLIDAYS", "20270101");
+  struct {
+    const char* date;
+    int midnight_flag;
+    int day_flag;
+  } cases[] = {
+      {"991231", 0, 0},    {"19991231", 0, 0},  {"20000401", 0, 0},   {"20000402", 0, -1},
+      {"20270313", 0, 0},  {"20270314", 0, -1}, {"20270315", -1, -1}, {"20271106", -1, -1},
+      {"20271107", -1, 0}, {"20271108", 0, 0},  {"991030", -1, -1},   {"991031", -1, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shared::midnight_daylight_flag(c.date, d->records), c.midnight_flag) << c.date;
+    EXPECT_EQ(shared::daylight_flag(c.date, d->records), c.day_flag) << c.date;
+  }
+}

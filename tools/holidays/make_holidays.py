@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the shipped holidays file HOLIDAYS.DAT for the years 1900 to 1999.
+"""Writes the shipped holidays file HOLIDAYS.DAT for the years 1900 to 2099.
 
 Usage: python3 tools/holidays/make_holidays.py [output path]
        (default output: data/HOLIDAYS.DAT beside this tools folder)
 
-Each record is "YYMMDD,description" ended by CR LF, in ascending date order.
+Each record is "date,description" ended by CR LF, in ascending date order;
+the date is YYMMDD for the years 1900 to 1999 and YYYYMMDD from 2000 on, the
+two forms every reader of the suite takes.
 The file holds the United States federal holidays as the law stood in each
 year, and the start and end of daylight saving time in the years when it was
 kept nationwide.  The programs take a record whose description contains the
@@ -22,7 +24,7 @@ import pathlib
 import sys
 
 FIRST_YEAR = 1900
-LAST_YEAR = 1999
+LAST_YEAR = 2099
 
 MONDAY = calendar.MONDAY
 THURSDAY = calendar.THURSDAY
@@ -76,6 +78,13 @@ def memorial_day(year):
     return last_weekday(year, 5, MONDAY), "Memorial Day"
 
 
+def juneteenth(year):
+    # A federal holiday since 17 June 2021.
+    if year < 2021:
+        return None
+    return datetime.date(year, 6, 19), "Juneteenth National Independence Day"
+
+
 def independence_day(year):
     return datetime.date(year, 7, 4), "Independence Day"
 
@@ -125,6 +134,7 @@ HOLIDAY_RULES = (
     king_day,
     washingtons_birthday,
     memorial_day,
+    juneteenth,
     independence_day,
     labor_day,
     columbus_day,
@@ -171,8 +181,11 @@ def daylight_records(year):
         begins, ends = datetime.date(1974, 1, 6), datetime.date(1974, 10, 27)
     elif year == 1975:
         begins, ends = datetime.date(1975, 2, 23), datetime.date(1975, 10, 26)
-    elif year >= 1987:
+    elif 1987 <= year <= 2006:
         begins, ends = nth_weekday(year, 4, SUNDAY, 1), last_weekday(year, 10, SUNDAY)
+    elif year >= 2007:
+        # The Energy Policy Act of 2005, in force from 2007.
+        begins, ends = nth_weekday(year, 3, SUNDAY, 2), nth_weekday(year, 11, SUNDAY, 1)
     else:
         return []
     return [(begins, DAYLIGHT_BEGINS), (ends, DAYLIGHT_ENDS)]
@@ -186,6 +199,26 @@ def records_of_year(year):
     records = [record for record in records if record is not None]
     records += daylight_records(year)
     return sorted(records)
+
+
+def date_text(day):
+    """The stored form of a date: six digits in the 1900s, else eight."""
+    return f"{day:%y%m%d}" if 1900 <= day.year <= 1999 else f"{day:%Y%m%d}"
+
+
+# Dates the law fixes, checked against the rules above: the daylight
+# periods before and after the change of 2007, and the first Juneteenth.
+KNOWN_DATES = (
+    (datetime.date(1991, 4, 7), DAYLIGHT_BEGINS),
+    (datetime.date(1991, 10, 27), DAYLIGHT_ENDS),
+    (datetime.date(2006, 4, 2), DAYLIGHT_BEGINS),
+    (datetime.date(2006, 10, 29), DAYLIGHT_ENDS),
+    (datetime.date(2007, 3, 11), DAYLIGHT_BEGINS),
+    (datetime.date(2007, 11, 4), DAYLIGHT_ENDS),
+    (datetime.date(2021, 3, 14), DAYLIGHT_BEGINS),
+    (datetime.date(2021, 6, 19), "Juneteenth National Independence Day"),
+    (datetime.date(2021, 11, 7), DAYLIGHT_ENDS),
+)
 
 
 def check_records(records):
@@ -202,6 +235,11 @@ def check_records(records):
         if is_daylight != (text in (DAYLIGHT_BEGINS, DAYLIGHT_ENDS,
                                     WAR_TIME_BEGINS, WAR_TIME_ENDS)):
             sys.exit(f"holiday text mentions daylight time: {text}")
+    for known in KNOWN_DATES:
+        if known not in records:
+            sys.exit(f"missing the record of {known[0]}: {known[1]}")
+    if any(text == "Juneteenth National Independence Day" and day.year < 2021 for day, text in records):
+        sys.exit("Juneteenth before 2021")
 
 
 def main():
@@ -211,7 +249,7 @@ def main():
     for year in range(FIRST_YEAR, LAST_YEAR + 1):
         records += records_of_year(year)
     check_records(records)
-    lines = [f"{day:%y%m%d},{text}\r\n" for day, text in records]
+    lines = [f"{date_text(day)},{text}\r\n" for day, text in records]
     output.write_bytes("".join(lines).encode("ascii"))
     print(f"{output}: {len(lines)} records")
 

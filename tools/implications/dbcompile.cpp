@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "builder/codes.h"
+#include "builder/database.h"
 
 namespace {
 
@@ -72,22 +73,9 @@ int record_of(std::string_view key) {
          12 * (builder::position_in(kAspects, key[1]) - 1) + builder::position_in(kPoints, key[2]);
 }
 
-// The text with every blank and the character behind it made one byte of
-// 128 + that character.
-std::string encode(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ' && i + 1 < text.size())
-      out += static_cast<char>(128 + static_cast<unsigned char>(text[++i]));
-    else
-      out += text[i];
-  }
-  return out;
-}
-
-// The stored bytes of a text: key, encoded text, carriage return.
+// The stored bytes of a text: key, word-start encoded text, carriage return.
 std::string stored(const std::string& key, std::string_view text) {
-  return key + encode(text) + '\r';
+  return key + builder::word_start_encoded(text) + '\r';
 }
 
 class Source {
@@ -166,24 +154,14 @@ struct Database {
 };
 
 Database compile(const std::map<int, Text>& texts) {
-  Database db;
+  std::vector<std::string> records;
   for (int n = 1; n <= kRecords; ++n) {
     auto it = texts.find(n);
-    std::string bytes = stored(key_of(n), it == texts.end() ? "" : it->second.text);
-    int continuation = 0;
-    if (bytes.size() > kFirstPart) {
-      continuation = static_cast<int>(db.dbs.size() / kRecord) + 1;
-      std::string rest = bytes.substr(kFirstPart);
-      rest.resize(kRecord, ' ');
-      db.dbs += rest;
-      bytes.resize(kFirstPart);
-    }
-    bytes.resize(kFirstPart, ' ');
-    db.dbp += static_cast<char>(continuation & 0xFF);
-    db.dbp += static_cast<char>((continuation >> 8) & 0xFF);
-    db.dbp += bytes;
+    records.push_back(key_of(n) +
+                      builder::word_start_encoded(it == texts.end() ? "" : it->second.text));
   }
-  return db;
+  builder::DatabaseFiles files = builder::database_files(records);
+  return {files.dbp, files.dbs};
 }
 
 // Writes the file through a scratch copy, so that a failed write leaves no
