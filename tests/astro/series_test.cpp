@@ -39,16 +39,10 @@ void report_and_check(const ErrorStats& stats) {
   EXPECT_LE(stats.max, stats.tolerance_arcmin) << stats.name << " worst at " << stats.worst_row;
 }
 
-// `YYYYMMDD` of the reference table to a date.
-astro::Date date_of(const std::string& text) {
-  return {.year = std::stoi(text.substr(0, 4)),
-          .month = std::stoi(text.substr(4, 2)),
-          .day = std::stoi(text.substr(6, 2))};
-}
-
+// A moment as the programs give it: the table's date is the stored `YYYYMMDD` text.
 astro::Moment moment_of(const Row& row) {
-  return astro::compute_moment(date_of(row.at("date")),
-                               {.clock = row.at("clock"),
+  return astro::compute_moment({.date = row.at("date"),
+                                .clock = row.at("clock"),
                                 .zone = number(row, "zone"),
                                 .longitude = number(row, "longitude"),
                                 .latitude = number(row, "latitude")},

@@ -17,12 +17,6 @@ namespace {
 constexpr const char* body_names[] = {"",        "Sun",    "Moon",   "Mercury", "Venus", "Mars",
                                       "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
-astro::Date date_of(const std::string& text) {
-  return {.year = std::stoi(text.substr(0, 4)),
-          .month = std::stoi(text.substr(4, 2)),
-          .day = std::stoi(text.substr(6, 2))};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,15 +50,14 @@ int main(int argc, char** argv) {
       const astro::SeriesPosition p = table.position(b, jd);
       lon.add(reference::longitude_error(p.longitude, ref_lon), "");
       lat.add(std::fabs(p.latitude - ref_lat) * 60, "");
-      astro::MomentInput input{.clock = row.at("clock"),
+      astro::MomentInput input{.date = row.at("date"),
+                               .clock = row.at("clock"),
                                .zone = number(row, "zone"),
                                .longitude = number(row, "longitude"),
                                .latitude = number(row, "latitude")};
-      const astro::Moment m =
-          astro::compute_moment(date_of(row.at("date")), input, astro::Mode::natal);
+      const astro::Moment m = astro::compute_moment(input, astro::Mode::natal);
       input.ephemeris = astro::Ephemeris::elements;
-      const astro::Moment old =
-          astro::compute_moment(date_of(row.at("date")), input, astro::Mode::natal);
+      const astro::Moment old = astro::compute_moment(input, astro::Mode::natal);
       elements_lon.add(reference::longitude_error(std::fabs(old.longitude[b]), ref_lon), "");
       stored_lon.add(reference::longitude_error(std::fabs(m.longitude[b]), ref_lon), "");
       stored_lat.add(std::fabs(astro::dms_to_decimal(m.latitude[b]) - ref_lat) * 60, "");
