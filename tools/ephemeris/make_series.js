@@ -6,6 +6,7 @@
 //
 //   cd tools/ephemeris && npm ci && node make_series.js
 //   node make_series.js --moments 10000 FILE   (only a table of N random moments)
+//   node make_series.js moon pluto             (only fits and reports those bodies)
 //
 // The positions come from Swiss Ephemeris (npm package sweph) in its built-in Moshier
 // mode, evaluated at universal time (calc_ut), so that the difference between universal
