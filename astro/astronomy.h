@@ -1,7 +1,10 @@
 // Astronomy engine: time scales, planets, Moon and node, Koch houses and angles.
 //
-// Pure computation: no files, no screen. Everything `natal` (the birth moment) and
-// `motions` (each local midnight of a place) need for one moment and place.
+// Pure computation: no files, no screen (the Chebyshev series table is built in).
+// Everything `natal` (the birth moment) and `motions` (each local midnight of a place)
+// need for one moment and place. Dates of 1900 to 1999 take their bodies from the
+// element table and the lunar series, dates of 2000 to 2099 from the Chebyshev series
+// (ephemeris_for decides).
 //
 // Quick start (one whole moment):
 //
@@ -31,9 +34,14 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace astro {
 
@@ -261,6 +269,87 @@ AnglesAndCusps compute_angles_and_cusps(double t, double t2, double ut_hours,
 double point_longitude(double delta, double alpha, double obliquity_radians, Mode mode);
 
 // ---------------------------------------------------------------------------
+// Ephemerides: the method that serves a date
+
+// The element table and the lunar series serve the dates of 1900 to 1999 as they
+// always did; Chebyshev series fitted to a modern ephemeris serve 2000 to 2099.
+// Sidereal time, obliquity, houses, angles, the Vertex and the lunar node keep their
+// formulas under both.
+enum class Ephemeris {
+  elements,  // the element table and the lunar series: dates of 1900 to 1999
+  series,    // Chebyshev series: dates of 2000 to 2099
+};
+
+// The one rule that picks the method: the date of the daily record or of the birth
+// decides, never the moment itself, so that a record's two midnights share a method.
+Ephemeris ephemeris_for(const Date& date);
+
+// Position of one body from the series at a Julian day of universal time.
+struct SeriesPosition {
+  double longitude;  // apparent geocentric ecliptic longitude of date, degrees [0, 360)
+  double latitude;   // apparent geocentric ecliptic latitude of date, degrees
+  double speed;      // daily motion in longitude, degrees per day (negative: retrograde)
+};
+
+// The Chebyshev series of bodies 1..10, decoded from the table file and checked.
+class SeriesTable {
+ public:
+  struct Segment {
+    std::uint32_t offset;          // first longitude coefficient in coefficients_
+    std::uint8_t longitude_terms;  // degree + 1
+    std::uint8_t latitude_terms;   // degree + 1, after the longitude coefficients
+  };
+  struct BodySeries {
+    double segment_days = 0;  // length of each segment
+    std::vector<Segment> segments;
+  };
+
+  // Julian days (UT) of the start and the end of the span the series cover: from
+  // a few days before 1 January 2000 to a few days after the end of 2099.
+  double first_jd() const { return first_jd_; }
+  double last_jd() const { return last_jd_; }
+  const std::string& provenance() const { return provenance_; }  // generator, fit
+  std::size_t segment_count(int body) const { return bodies_[body].segments.size(); }
+
+  // Body 1..10 at a Julian day of UT. Outside the span the nearest segment is
+  // extended, which no date of 2000 to 2099 in any time zone needs.
+  SeriesPosition position(int body, double jd_ut) const;
+
+ private:
+  friend SeriesTable parse_series_table(std::span<const unsigned char>, std::string_view);
+  double first_jd_ = 0;
+  double last_jd_ = 0;
+  std::string provenance_;
+  std::array<BodySeries, body::pluto + 1> bodies_{};  // by body number (index 0 unused)
+  std::vector<double> coefficients_;                  // degrees
+};
+
+// A missing or damaged table file: the message names the file and what is wrong.
+class SeriesTableError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The name of the table file that is built into the engine (astro/ in the sources).
+inline constexpr std::string_view series_table_file = "chebyshev_2000_2099.dat";
+
+// Decodes a table file's bytes; checks its mark, format version, length, checksum and
+// contents. Throws SeriesTableError naming file_name.
+SeriesTable parse_series_table(std::span<const unsigned char> bytes, std::string_view file_name);
+
+// The bytes of the table file as built into the engine.
+std::span<const unsigned char> built_in_series_table_bytes();
+
+// The built-in table, decoded and checked at its first use (SeriesTableError when
+// it is damaged).
+const SeriesTable& series_table();
+
+// Sun, Moon, Mercury .. Pluto from the series, the mean node from its formula, at a
+// Julian day of UT (jd_ut) whose centuries since the epoch are t and t2. Longitudes
+// are stored negative when the daily motion is (bodies 1, 3..10), as with the table.
+BodyPositions compute_bodies_from_series(double jd_ut, double t, double t2);
+
+// ---------------------------------------------------------------------------
 // One whole moment
 
 struct MomentInput {
@@ -270,6 +359,9 @@ struct MomentInput {
   int daylight_flag = 0;             // -1 in daylight time, else 0 (natal: always 0)
   double longitude = 0;              // `DD.MM`, west positive
   double latitude = 0;               // `DD.MM`, north positive
+  // The method for the bodies; empty: the one of the date (ephemeris_for). A daily
+  // record that straddles the change of method passes the method of its own date.
+  std::optional<Ephemeris> ephemeris = {};
 };
 
 struct Moment {
@@ -288,11 +380,15 @@ struct Moment {
   std::array<float, body::count + 1> latitude{};
   std::array<float, 13> cusp{};  // Koch cusps C(1)..C(12), index 0 unused
   CuspStatus cusp_status = CuspStatus::ok;
+  Ephemeris ephemeris = Ephemeris::elements;  // the method that gave bodies 1..10
 };
 
 // Everything for one moment and place, in the system's calling order: parse_date,
 // julian_day_0h, universal_hours with the day roll, T, obliquity, angles and cusps,
 // then the body loop.
 Moment compute_moment(const MomentInput& input, Mode mode, const ProgressDot& progress = {});
+// The same for a date given in numbers with its full year (input.date is not read).
+Moment compute_moment(const Date& date, const MomentInput& input, Mode mode,
+                      const ProgressDot& progress = {});
 
 }  // namespace astro

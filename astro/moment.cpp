@@ -4,7 +4,11 @@
 namespace astro {
 
 Moment compute_moment(const MomentInput& input, Mode mode, const ProgressDot& progress) {
-  const Date date = parse_date(input.date);
+  return compute_moment(parse_date(input.date), input, mode, progress);
+}
+
+Moment compute_moment(const Date& date, const MomentInput& input, Mode mode,
+                      const ProgressDot& progress) {
   const double local_hours = clock_hours(input.clock);
   const DayAndHours day = roll_day(julian_day_0h(date.year, date.month, date.day),
                                    universal_hours(local_hours, input.zone, input.daylight_flag));
@@ -25,7 +29,10 @@ Moment compute_moment(const MomentInput& input, Mode mode, const ProgressDot& pr
   m.cusp = houses.cusp;
   m.cusp_status = houses.status;
 
-  const BodyPositions bodies = compute_bodies(m.t, m.t2, m.obliquity, mode);
+  m.ephemeris = input.ephemeris.value_or(ephemeris_for(date));
+  const BodyPositions bodies = m.ephemeris == Ephemeris::series
+                                   ? compute_bodies_from_series(m.jd0 + m.ut_hours / 24, m.t, m.t2)
+                                   : compute_bodies(m.t, m.t2, m.obliquity, mode);
   for (int b = body::sun; b <= body::node; ++b) {
     m.longitude[b] = bodies.longitude[b];
     m.latitude[b] = bodies.latitude[b];

@@ -2,8 +2,13 @@
 #include <cmath>
 
 #include "astro/astronomy.h"
+#include "astro/engine_internal.h"
 
 namespace astro {
+
+double mean_node_arcseconds(double t, double t2) {
+  return 933060 - 6962911 * t + 7.5 * t2;
+}
 
 MoonAndNode compute_moon(double t, double t2) {
   // Mean arguments, seconds of arc.
@@ -11,7 +16,7 @@ MoonAndNode compute_moon(double t, double t2) {
   const double sun_perigee = 6189 * t + 1012395;
   const double moon_perigee = 14648523 * t - 37 * t2 + 1203856;
   const double elongation = 1602961611 * t - 5 * t2 + 1262655;
-  const double node = 933060 - 6962911 * t + 7.5 * t2;
+  const double node = mean_node_arcseconds(t, t2);
 
   constexpr double k = DR / 3600;                                     // radians per second of arc
   const double l = (mean_longitude - moon_perigee) * k;               // Moon's anomaly

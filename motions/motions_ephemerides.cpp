@@ -36,21 +36,29 @@ std::vector<shared::DaylightRecord> daylight_records(platform::Screen& screen,
   return std::move(dates->records);
 }
 
+// The method that serves the daily record of a date: both of its midnights
+// are computed with it, so that no record mixes two methods.
+astro::Ephemeris record_ephemeris(const std::string& date) {
+  return astro::ephemeris_for(astro::parse_date(date));
+}
+
 // The positions at local midnight (standard or daylight time, as the clock
 // reads at that midnight) of one date at the place: "0000" begins the date,
-// "2400" ends it. Five progress dots during the houses, one after the bodies.
+// "2400" ends it. Five progress dots during the houses, one after the bodies
+// (none when the midnight is computed a second time).
 astro::Moment midnight_positions(platform::Screen& screen, const PlaceRecord& place,
-                                 const std::string& date, std::string_view clock,
-                                 int daylight_flag) {
-  const astro::Moment moment =
-      astro::compute_moment({.date = date,
-                             .clock = clock,
-                             .zone = text_value(place.zone),
-                             .daylight_flag = daylight_flag,
-                             .longitude = text_value(place.longitude),
-                             .latitude = text_value(place.latitude)},
-                            astro::Mode::motions, [&screen] { screen.print("."); });
-  screen.print(".");
+                                 const std::string& date, std::string_view clock, int daylight_flag,
+                                 astro::Ephemeris ephemeris, bool dots = true) {
+  const astro::ProgressDot dot = [&screen] { screen.print("."); };
+  const astro::Moment moment = astro::compute_moment({.date = date,
+                                                      .clock = clock,
+                                                      .zone = text_value(place.zone),
+                                                      .daylight_flag = daylight_flag,
+                                                      .longitude = text_value(place.longitude),
+                                                      .latitude = text_value(place.latitude),
+                                                      .ephemeris = ephemeris},
+                                                     astro::Mode::motions, dots ? dot : nullptr);
+  if (dots) screen.print(".");
   return moment;
 }
 
@@ -108,11 +116,15 @@ void build_place_files(platform::Platform& p, const PlaceRecord& place, TimeEsti
     // next date lies beyond the years), and it ends the period. A midnight keeps
     // the clock time of the day it ends: the clock changes only at 2 AM.
     const bool years_end = is_last_day_of_the_years(current_date);
+    // This midnight ends the record of the previous date (the first one only
+    // begins the record of the start date) and takes that record's method.
+    const astro::Ephemeris ephemeris = record_ephemeris(day > 0 ? current_date : running_date);
     const astro::Moment today =
-        years_end ? midnight_positions(screen, place, current_date, "2400",
-                                       shared::daylight_flag(current_date, daylight))
-                  : midnight_positions(screen, place, running_date, "0000",
-                                       shared::midnight_daylight_flag(running_date, daylight));
+        years_end
+            ? midnight_positions(screen, place, current_date, "2400",
+                                 shared::daylight_flag(current_date, daylight), ephemeris)
+            : midnight_positions(screen, place, running_date, "0000",
+                                 shared::midnight_daylight_flag(running_date, daylight), ephemeris);
     if (day > 0) {
       const DayRecord record = make_day_record(previous, today);
       daily.write_record(record);
@@ -124,6 +136,13 @@ void build_place_files(platform::Platform& p, const PlaceRecord& place, TimeEsti
     if (years_end) break;
     current_date = running_date;
     running_date = astro::next_date(running_date);
+    // Where the method changes (31 December 1999 to 1 January 2000) the
+    // midnight that begins the next record is computed again with its method.
+    if (record_ephemeris(current_date) != ephemeris) {
+      previous = midnight_positions(screen, place, current_date, "0000",
+                                    shared::midnight_daylight_flag(current_date, daylight),
+                                    record_ephemeris(current_date), false);
+    }
   }
   lunar.finish_place(current_date);
 

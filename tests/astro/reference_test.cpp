@@ -12,72 +12,27 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "astro/astronomy.h"
+#include "astro/reference_table.h"
 
 namespace {
 
-using Row = std::map<std::string, std::string>;
+using reference::ErrorStats;
+using reference::longitude_error;
+using reference::number;
+using reference::Row;
 
 std::vector<Row> read_reference() {
-  std::ifstream file(MORAVEL_SOURCE_DIR "/tests/data/astro_reference.csv");
-  std::vector<Row> rows;
-  std::string line;
-  std::vector<std::string> names;
-  auto split = [](const std::string& text) {
-    std::vector<std::string> fields;
-    std::stringstream stream(text);
-    for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
-    return fields;
-  };
-  if (std::getline(file, line)) names = split(line);
-  while (std::getline(file, line)) {
-    const std::vector<std::string> fields = split(line);
-    Row row;
-    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) row[names[i]] = fields[i];
-    rows.push_back(row);
-  }
-  return rows;
+  return reference::read_table(MORAVEL_SOURCE_DIR "/tests/data/astro_reference.csv");
 }
 
-double number(const Row& row, const std::string& name) {
-  return std::stod(row.at(name));
+void report_and_check(const ErrorStats& stats) {
+  stats.print();
+  EXPECT_LE(stats.max, stats.tolerance_arcmin) << stats.name << " worst at " << stats.worst_row;
 }
-
-// Difference of two longitudes in arcminutes, across 0/360.
-double longitude_error(double value, double reference) {
-  double difference = std::fmod(std::fabs(value - reference), 360.0);
-  if (difference > 180) difference = 360 - difference;
-  return difference * 60;
-}
-
-// Running mean and maximum of one error, with the row of the maximum.
-struct ErrorStats {
-  std::string name;
-  double tolerance_arcmin;
-  double sum = 0;
-  double max = 0;
-  std::string worst_row = {};
-  int count = 0;
-  void add(double error, const std::string& row) {
-    sum += error;
-    ++count;
-    if (error > max) {
-      max = error;
-      worst_row = row;
-    }
-  }
-  void report_and_check() const {
-    std::printf("  %-12s mean %7.3f'  max %7.3f'  (tolerance %5.1f')\n", name.c_str(),
-                count ? sum / count : 0.0, max, tolerance_arcmin);
-    EXPECT_LE(max, tolerance_arcmin) << name << " worst at " << worst_row;
-  }
-};
 
 astro::Moment moment_of(const Row& row, astro::Mode mode) {
   return astro::compute_moment({.date = row.at("date"),
@@ -144,8 +99,8 @@ TEST_F(ReferenceTest, BodiesAgreeWithinMeasuredTolerances) {
               60,
           row_name(row));
     }
-    longitude.report_and_check();
-    latitude.report_and_check();
+    report_and_check(longitude);
+    report_and_check(latitude);
   }
 }
 
@@ -189,7 +144,7 @@ TEST_F(ReferenceTest, NodeAnglesAndCuspsAgreeWithinMeasuredTolerances) {
   }
   std::printf("Node, angles and Koch cusps, engine against reference, arcminutes:\n");
   for (const ErrorStats* stats : {&node, &midheaven, &ascendant, &vertex, &cusps}) {
-    stats->report_and_check();
+    report_and_check(*stats);
   }
 }
 

@@ -242,6 +242,17 @@ TEST_F(MotionsRun, APlannerFromNovember1999RunsIntoTheYear2000) {
   EXPECT_EQ(loc.at(3), "991101");
   // The record of 1 January 2000 starts at its own midnight.
   EXPECT_EQ(record_line(loc, 62, 1), astro::number_text(midnight_at("20000101", 0).sidereal_time));
+  // That midnight ends the record of 31 December 1999 with the element table and
+  // begins the record of 1 January 2000 with the series: no record mixes the two.
+  astro::MomentInput turn{
+      .date = "20000101", .clock = "0000", .zone = 5, .longitude = 75.00, .latitude = 40.00};
+  const astro::Moment series = astro::compute_moment(turn, astro::Mode::motions);
+  turn.ephemeris = astro::Ephemeris::elements;
+  const astro::Moment elements = astro::compute_moment(turn, astro::Mode::motions);
+  ASSERT_NE(series.longitude[astro::body::moon], elements.longitude[astro::body::moon]);
+  EXPECT_NEAR(std::stod(record_line(loc, 61, 50)), elements.longitude[astro::body::moon], 1e-4);
+  EXPECT_EQ(record_line(loc, 62, 2), astro::number_text(series.longitude[astro::body::moon]));
+  EXPECT_EQ(record_line(loc, 62, 51), astro::number_text(series.longitude[astro::body::sun]));
 
   const std::vector<std::string> events = file_lines("N40W75.VOC");
   ASSERT_FALSE(events.empty());

@@ -1,6 +1,7 @@
 // The Moon's timing in a year of motions output against an independent
 // ephemeris (astronomy-engine): the Moon phases of the lunar event file
-// against their true times (tests/data/moon_phases_1991.csv), and the exact
+// against their true times (tests/data/moon_phases_1991.csv, and for the
+// Chebyshev series the new and full Moons of 2027), and the exact
 // moments of the Moon's aspects to the natal points in the planner transit
 // file against the true Moon (tests/data/moon_longitudes_1991.csv). The run
 // is the real main flow: a planner at Philadelphia (N40W75, zone 5) for the
@@ -100,17 +101,23 @@ class LargestErrors {
   std::map<std::string, double> by_day_;
 };
 
+// A real run of the main flow in the current directory: one planner at
+// N40W75 for the twelve months from the use date (YYMM or YYYYMM).
+void run_a_year_of_motions(const std::string& use_date) {
+  motions_fixture::copy_holidays();
+  motions_fixture::write_subject("MARY", motions_fixture::options(use_date, "Y"), "N40W75");
+  motions_fixture::write_planners("MARY\r\n");
+  platform::HeadlessPlatform p;
+  ASSERT_EQ(motions::run(p, std::string(1, '\xf7')), 0);
+}
+
 // One run of the main flow for the whole test: the lunar event file and the
 // planner transit file of the year.
 class RealityOfMoonTimes : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     test_support::TempDir dir;
-    motions_fixture::copy_holidays();
-    motions_fixture::write_subject("MARY", motions_fixture::options("9101", "Y"), "N40W75");
-    motions_fixture::write_planners("MARY\r\n");
-    platform::HeadlessPlatform p;
-    ASSERT_EQ(motions::run(p, std::string(1, '\xf7')), 0);
+    run_a_year_of_motions("9101");
     events_ = motions_fixture::file_lines("N40W75.VOC");
     transits_ = motions_fixture::file_lines("MARY.PLN");
   }
@@ -140,8 +147,8 @@ std::optional<Phase> phase_in(const std::string& line) {
   return Phase{symbol, minutes_of(year, month, day, hour * 60 + minute + second / 60.0)};
 }
 
-std::vector<Phase> true_phases() {
-  std::ifstream table(MORAVEL_SOURCE_DIR "/tests/data/moon_phases_1991.csv");
+std::vector<Phase> true_phases(const char* table_name = "moon_phases_1991.csv") {
+  std::ifstream table(std::string(MORAVEL_SOURCE_DIR "/tests/data/") + table_name);
   std::vector<Phase> phases;
   for (std::string line; std::getline(table, line);) {
     if (const std::optional<Phase> phase = phase_in(line)) phases.push_back(*phase);
@@ -184,6 +191,61 @@ TEST_F(RealityOfMoonTimes, PhasesOfAYearOfLunarEvents) {
   for (std::size_t i = 0; i < truth.size(); ++i) EXPECT_EQ(found[i], 1) << "true phase " << i;
   std::printf("Moon phases of 1991 at N40W75: %d compared\n", compared);
   largest.print("phases", kPhaseToleranceMinutes);
+}
+
+// ---------------------------------------------------------------------------
+// The new and full Moons of 2027, from the Chebyshev series
+
+// Tolerance of a new or full Moon time in 2027, minutes: as above, the Moon and
+// the Sun taken as moving evenly between two midnights and the minute cut to a
+// whole one, now with positions from the series. Measured: 4.6 minutes.
+constexpr double k2027ToleranceMinutes = 6;
+// Daylight time in the United States in 2027: from 2 AM on the second Sunday of
+// March to 2 AM on the first Sunday of November. No new or full Moon of 2027
+// falls on either day.
+constexpr const char* kDaylightStart2027 = "20270314";
+constexpr const char* kDaylightEnd2027 = "20271107";
+
+TEST(RealityOfMoonTimes2027, NewAndFullMoonsOfAYearOfTheSeries) {
+  test_support::TempDir dir;
+  run_a_year_of_motions("202701");
+  ASSERT_FALSE(HasFatalFailure());
+
+  std::vector<Phase> truth;
+  for (const Phase& phase : true_phases("moon_phases_2027.csv")) {
+    if (phase.symbol == '0' || phase.symbol == '@') truth.push_back(phase);
+  }
+  ASSERT_EQ(truth.size(), 25u);  // 13 new Moons and 12 full Moons
+  std::vector<int> found(truth.size(), 0);
+  double largest = 0;
+  for (const std::string& line : motions_fixture::file_lines("N40W75.VOC")) {
+    // YYYYMMDD,0,minute,0,L<symbol><sign>; the period ends with 2027.
+    const std::string date = line.substr(0, line.find(','));
+    const std::string code = line.substr(line.rfind(',') + 1);
+    if (date.size() != 8 || code.size() != 3 || code[0] != 'L' ||
+        (code[1] != '0' && code[1] != '@'))
+      continue;
+    const int clock_minute = std::stoi(line.substr(date.size() + 3, 4));
+    const bool in_daylight = date > kDaylightStart2027 && date < kDaylightEnd2027;
+    const double at = minutes_of(std::stoi(date.substr(0, 4)), std::stoi(date.substr(4, 2)),
+                                 std::stoi(date.substr(6, 2)),
+                                 clock_minute + 60.0 * kZoneHours - (in_daylight ? 60 : 0));
+    std::size_t nearest = truth.size();
+    double error = 1e9;
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+      if (truth[i].symbol == code[1] && std::fabs(truth[i].minutes - at) < error) {
+        nearest = i;
+        error = std::fabs(truth[i].minutes - at);
+      }
+    }
+    ASSERT_LT(nearest, truth.size()) << line;
+    EXPECT_LE(error, k2027ToleranceMinutes) << line;
+    largest = std::max(largest, error);
+    ++found[nearest];
+  }
+  for (std::size_t i = 0; i < truth.size(); ++i) EXPECT_EQ(found[i], 1) << "true phase " << i;
+  std::printf("new and full Moons of 2027 at N40W75, largest error %.1f minutes (tolerance %.0f)\n",
+              largest, k2027ToleranceMinutes);
 }
 
 // ---------------------------------------------------------------------------

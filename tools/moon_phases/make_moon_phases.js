@@ -1,7 +1,9 @@
-// Writes the reference table of the Moon's true phases in 1991, universal
-// time, from the astronomy-engine package (an ephemeris independent of ours):
+// Writes the reference table of the Moon's true phases of a year (1991 unless
+// given), universal time, from the astronomy-engine package (an ephemeris
+// independent of ours):
 //
 //   node make_moon_phases.js ../../tests/data/moon_phases_1991.csv
+//   node make_moon_phases.js ../../tests/data/moon_phases_2027.csv 2027
 //
 // One line per phase: the phase symbol of the lunar event file ("0" new
 // moon, ")" first quarter, "@" full moon, "(" last quarter) and the moment,
@@ -14,7 +16,6 @@ const fs = require('fs');
 const Astronomy = require('astronomy-engine');
 
 const PHASE_SYMBOLS = ['0', ')', '@', '('];  // by astronomy-engine quarter 0..3
-const YEAR = 1991;
 
 function isoSeconds(date) {
   const rounded = new Date(Math.round(date.getTime() / 1000) * 1000);
@@ -34,7 +35,7 @@ function phasesOfYear(year) {
 
 const output = process.argv[2];
 if (!output) {
-  console.error('usage: node make_moon_phases.js <output.csv>');
+  console.error('usage: node make_moon_phases.js <output.csv> [year]');
   process.exit(1);
 }
-fs.writeFileSync(output, phasesOfYear(YEAR).join('\n') + '\n');
+fs.writeFileSync(output, phasesOfYear(Number(process.argv[3] || 1991)).join('\n') + '\n');
