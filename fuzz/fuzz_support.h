@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,14 +17,19 @@
 
 namespace fuzz {
 
-// Moves into a fresh directory under /tmp for the rest of the run; the
-// first call does it, later calls do nothing.
+// Moves into a fresh directory under /tmp for the rest of the run (the
+// first call does it, later calls do nothing); a run that ends normally
+// removes it.
 inline void enter_scratch_directory() {
-  static bool entered = false;
-  if (entered) return;
+  static std::string directory;
+  if (!directory.empty()) return;
   char pattern[] = "/tmp/moravel-fuzz-XXXXXX";
   if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
-  entered = true;
+  directory = pattern;
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(directory, ec);
+  });
 }
 
 // Writes the bytes as the whole file `name` in the current directory.
