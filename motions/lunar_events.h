@@ -63,10 +63,11 @@ class FileLineSink : public LineSink {
 std::string time_text(int minutes);
 
 // True when the line is a lunar event record "date,start,exact,end,code":
-// a stored date (YYMMDD, or YYYYMMDD past the nineteen hundreds), three minute fields as the file holds them ("0", "-1",
-// "-001", "1441", "0437") and an event code: a phase ("L" + phase symbol),
-// void of course ("LV"), Mercury retrograde ("MR") or turning direct
-// ("MD"), each followed by a sign letter.
+// a stored date (YYMMDD, or YYYYMMDD past the nineteen hundreds), three
+// minute fields as the file holds them ("0", "-1", "-001", "1441", "0437")
+// and an event code: a phase ("L" + phase symbol), void of course ("LV"),
+// Mercury retrograde ("MR") or turning direct ("MD"), each followed by a
+// sign letter.
 bool is_lunar_event_line(std::string_view line);
 
 // The event records of a whole lunar event file, without its end record:
