@@ -4,29 +4,30 @@
 
 namespace builder {
 
+namespace {
+constexpr std::size_t kRecordLength = kLineWidth + 2;  // the text and CR LF
+}
+
 PageFile::~PageFile() {
-  if (file_) std::fclose(file_);
+  if (file_) write_out();
 }
 
 bool PageFile::create(const std::string& name) {
   if (file_) close();
-  file_ = std::fopen(name.c_str(), "w+b");
+  file_ = std::fopen(name.c_str(), "wb");
   name_ = name;
+  bytes_.clear();
   lines_ = 0;
-  at_end_ = true;
   failed_ = file_ == nullptr;
   return file_ != nullptr;
 }
 
 void PageFile::append(std::string_view text) {
   if (!file_) return;
-  std::string line = fit(text, kLineWidth);
-  line += "\r\n";
-  // Only a rewrite moves the position away from the end; seeking before
-  // every line would cost a flush and a system call each.
-  if (!at_end_ && std::fseek(file_, 0, SEEK_END) != 0) failed_ = true;
-  at_end_ = true;
-  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) failed_ = true;
+  const std::size_t at = bytes_.size();
+  bytes_.append(text.substr(0, kLineWidth));
+  bytes_.resize(at + kLineWidth, ' ');
+  bytes_ += "\r\n";
   ++lines_;
 }
 
@@ -43,21 +44,21 @@ void PageFile::rewrite(std::size_t n, std::string_view text) {
     failed_ = true;
     return;
   }
-  std::string line = fit(text, kLineWidth);
-  line += "\r\n";
-  long at = static_cast<long>((n - 1) * (kLineWidth + 2));
-  at_end_ = false;
-  if (std::fseek(file_, at, SEEK_SET) != 0 ||
-      std::fwrite(line.data(), 1, line.size(), file_) != line.size())
-    failed_ = true;
+  bytes_.replace((n - 1) * kRecordLength, kLineWidth, fit(text, kLineWidth));
+}
+
+bool PageFile::write_out() {
+  bool good = std::fwrite(bytes_.data(), 1, bytes_.size(), file_) == bytes_.size() && !failed_;
+  good = std::fflush(file_) == 0 && good;
+  good = std::fclose(file_) == 0 && good;
+  file_ = nullptr;
+  bytes_.clear();
+  return good;
 }
 
 bool PageFile::close() {
   if (!file_) return false;
-  bool good = !failed_ && std::fflush(file_) == 0;
-  good = std::fclose(file_) == 0 && good;
-  file_ = nullptr;
-  return good;
+  return write_out();
 }
 
 }  // namespace builder

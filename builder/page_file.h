@@ -1,6 +1,8 @@
 // A planner file or forecast report being written: lines of exactly 50
 // characters, each ended by CR LF (52 bytes), so that line n starts at
-// byte 52 x (n - 1) and can be rewritten in place.
+// byte 52 x (n - 1) and can be rewritten in place. The lines are kept in
+// memory (a month file is some 300 KB) and written at the close, so that
+// appending and rewriting cost no system call each.
 #pragma once
 
 #include <cstdio>
@@ -37,11 +39,14 @@ class PageFile {
   const std::string& name() const { return name_; }
 
  private:
+  // Writes the lines kept so far and closes the file.
+  bool write_out();
+
   std::FILE* file_ = nullptr;
   std::string name_;
+  std::string bytes_;  // every line written so far, CR LF included
   std::size_t lines_ = 0;
   bool failed_ = false;
-  bool at_end_ = true;  // the file position is at the end
 };
 
 }  // namespace builder
