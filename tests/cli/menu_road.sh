@@ -4,12 +4,7 @@
 # reads on after the keys that program used. The demo's whole road first,
 # then one step whose outcome the menu's last screen shows.
 set -u
-BUILD="$(cd "$1" && pwd)"
-SOURCE="$(cd "$2" && pwd)"
-WORK="$(mktemp -d /tmp/moravel-cli-XXXXXX)"
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash"
 
 "$BUILD/MORAVEL" < "$SOURCE/tools/demo/menu/road.keys" > screens.txt 2> errors.txt
 status=$?

@@ -3,11 +3,7 @@
 # before the name, a ZIP planner archive, the PDF and its preview, and a
 # failure as a message on standard error with exit status 1.
 set -u
-BUILD="$(cd "$1" && pwd)"
-WORK="$(mktemp -d /tmp/moravel-cli-XXXXXX)"
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash"
 
 "$BUILD/planprint" --version | grep -q "^planprint 1.9" || fail "no version line"
 

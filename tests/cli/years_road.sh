@@ -4,12 +4,7 @@
 # November 1999 for three months that runs on into 2000. Every file dated
 # from 2000 on holds eight-digit dates, every one of 1999 six.
 set -u
-BUILD="$(cd "$1" && pwd)"
-SOURCE="$(cd "$2" && pwd)"
-WORK="$(mktemp -d /tmp/moravel-cli-XXXXXX)"
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK"
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash"
 MARKER="$(printf '\367')"
 crlf() { tr -d '\r' < "$1"; }
 line() { crlf "$1" | sed -n "$2p"; }
