@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <optional>
 
 #include "platform/headless.h"
 #include "platform/terminal.h"
@@ -55,6 +56,32 @@ std::string resolve_program(const std::string& program) {
   return {};
 }
 
+// Starts a child program with these arguments (args[0] looked up on the
+// search path when `search_path`, else the path itself) and the standard
+// files that `actions` arranges; its process id, or empty when it could not
+// be started.
+static std::optional<pid_t> spawn_child(const std::vector<std::string>& args, bool search_path,
+                                        const posix_spawn_file_actions_t* actions) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned = search_path
+                          ? posix_spawnp(&child, argv[0], actions, nullptr, argv.data(), environ)
+                          : posix_spawn(&child, argv[0], actions, nullptr, argv.data(), environ);
+  if (spawned != 0) return std::nullopt;
+  return child;
+}
+
+// Waits for a started child to end, through interrupted waits; its wait
+// status, or empty when it cannot be waited for.
+static std::optional<int> wait_for(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0)
+    if (errno != EINTR) return std::nullopt;
+  return status;
+}
+
 CommandResult run_command(const std::vector<std::string>& args, const std::string& output_file) {
   CommandResult result;
   if (args.empty()) return result;
@@ -71,28 +98,22 @@ CommandResult run_command(const std::vector<std::string>& args, const std::strin
   posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDERR_FILENO);
   posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
   posix_spawn_file_actions_addclose(&actions, out_pipe[1]);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
   std::fflush(nullptr);
-  pid_t child = 0;
-  int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  const std::optional<pid_t> child = spawn_child(args, true, &actions);
   posix_spawn_file_actions_destroy(&actions);
   close(out_pipe[1]);
-  if (spawned == 0) {
+  if (child) {
     char buffer[4096];
     ssize_t n;
     while ((n = read(out_pipe[0], buffer, sizeof buffer)) > 0)
       result.output.append(buffer, static_cast<std::size_t>(n));
   }
   close(out_pipe[0]);
-  if (spawned != 0) return result;
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return result;
-  }
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (!child) return result;
+  const std::optional<int> status = wait_for(*child);
+  if (!status) return result;
   // A program that could not be found exits 127 from the spawned child.
+  result.status = WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
   return result;
 }
 
@@ -163,21 +184,16 @@ class SystemLauncher : public Launcher {
   int run(const std::string& program, const std::string& tail) override {
     std::string path = resolve_program(program);
     if (path.empty()) return kNotStarted;
-    std::vector<std::string> words = tail_words(tail);
-    std::vector<char*> args{const_cast<char*>(path.c_str())};
-    for (auto& word : words) args.push_back(word.data());
-    args.push_back(nullptr);
+    std::vector<std::string> args = tail_words(tail);
+    args.insert(args.begin(), path);
     leave_(Launch::run);
     std::fflush(nullptr);
-    pid_t child = 0;
-    int status = 0;
-    bool started = posix_spawn(&child, path.c_str(), nullptr, nullptr, args.data(), environ) == 0;
-    while (started && waitpid(child, &status, 0) < 0)
-      if (errno != EINTR) started = false;
+    const std::optional<pid_t> child = spawn_child(args, false, nullptr);
+    const std::optional<int> status = child ? wait_for(*child) : std::nullopt;
     come_back_(Launch::run);
-    if (!started) return kNotStarted;
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return WEXITSTATUS(status);
+    if (!status) return kNotStarted;
+    if (WIFSIGNALED(*status)) return 128 + WTERMSIG(*status);
+    return WEXITSTATUS(*status);
   }
 
  private:
