@@ -3,19 +3,11 @@
 # data directory relative to their own location (shared/data_directory.h),
 # so an installation moved as a whole keeps working.
 
-# The programs of the suite that this tree builds, and the lower-case name
-# of the menu program.
-set(moravel_programs natal motions builder)
-foreach(program MORAVEL planprint)
-  if(TARGET ${program})
-    list(APPEND moravel_programs ${program})
-  endif()
-endforeach()
+# The programs of the suite, and the lower-case name of the menu program.
+set(moravel_programs natal motions builder MORAVEL planprint)
 install(TARGETS ${moravel_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET MORAVEL)
-  file(CREATE_LINK MORAVEL ${PROJECT_BINARY_DIR}/moravel SYMBOLIC)
-  install(FILES ${PROJECT_BINARY_DIR}/moravel DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+file(CREATE_LINK MORAVEL ${PROJECT_BINARY_DIR}/moravel SYMBOLIC)
+install(FILES ${PROJECT_BINARY_DIR}/moravel DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The shipped data: what the build compiles (the implications databases in
 # the build tree's data/) and what ships as it is.
@@ -57,9 +49,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(TARGET planprint)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zip, unzip")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "arc, jlha-utils")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
