@@ -1,7 +1,6 @@
 #include "motions/place_list.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -247,7 +246,7 @@ std::vector<std::string> planner_names() {
   if (names->size() > kMostPlanners) fail("fit more than 99 planners into one run,");
   for (std::string& name : *names) {
     // DOS finds a file whatever the case of its name; the files are upper case.
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    name = shared::upper_case(name);
     if (!platform::is_dos_base_name(name))
       fail("use the planner name " + shown_name(name) + " as a file name,");
   }

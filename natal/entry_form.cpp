@@ -5,6 +5,7 @@
 #include "natal/form_layout.h"
 #include "platform/files.h"
 #include "shared/program_frame.h"
+#include "shared/text.h"
 
 namespace natal {
 
@@ -27,12 +28,6 @@ static std::string padded(std::string_view text, int width, char fill) {
   std::string out(text.substr(0, static_cast<std::size_t>(width)));
   out.resize(static_cast<std::size_t>(width), fill);
   return out;
-}
-
-static std::string upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
 }
 
 static std::string repeated(unsigned char code, int count) {
@@ -338,7 +333,7 @@ void Editor::leave_field(platform::Key key) {
 // ENTER in the Filename field: a new name that names an existing record
 // offers to load it. True when the cursor stays in the Filename field.
 bool Editor::file_check() {
-  std::string name = upper(field_value(text_));
+  std::string name = shared::upper_case(field_value(text_));
   text_ = padded(name, spot().width, kFillChar);
   draw_working_text(&Palette::black);
   if (name == form_.subject.name) return false;

@@ -32,13 +32,6 @@ static int digits_value(std::string_view s) {
   return n;
 }
 
-static std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 using shared::trim;
 using shared::trim_left;
 
@@ -55,7 +48,7 @@ static void replace_all(std::string& s, char from, char to) {
 // The time, the coordinates-and-zone fields, the size and the months are
 // checked in capitals and without leading blanks.
 static std::string code_text(std::string_view value) {
-  return upper(trim_left(value));
+  return shared::upper_case(trim_left(value));
 }
 
 std::string field_value(std::string_view field_text) {
@@ -363,7 +356,7 @@ static constexpr std::string_view kSoundLetters = "BFPVCGJKQSXZDTLMNR";
 static constexpr std::string_view kSoundDigits = "111122222222334556";
 
 std::string guess_file_name(std::string_view title) {
-  std::string t = upper(title);
+  std::string t = shared::upper_case(title);
   // A run of the same character counts once.
   t.erase(std::unique(t.begin(), t.end()), t.end());
   // A file name starts with a letter or a digit; everything before is skipped.
@@ -380,7 +373,7 @@ std::string guess_file_name(std::string_view title) {
 
 std::string subject_name_from_tail(std::string_view tail) {
   tail = tail.substr(0, tail.find('.'));
-  return upper(trim(tail).substr(0, 8));
+  return shared::upper_case(trim(tail).substr(0, 8));
 }
 
 // Whole degrees of a DD.MM text for the location code: the minutes part
@@ -615,12 +608,12 @@ static Field shipping_field(std::size_t i) {
 static void read_plain_fields(FormTexts& t, Subject& s) {
   for (std::string& text : t.text) text = field_value(text);
   s.title = t[Field::title];
-  s.name = upper(t[Field::filename]);
+  s.name = shared::upper_case(t[Field::filename]);
   s.birth_place = t[Field::birth_location];
   s.planner_place = t[Field::planner_location];
-  s.implications = upper(t[Field::implications]);
+  s.implications = shared::upper_case(t[Field::implications]);
   if (s.implications.empty()) s.implications = kDefaultImplications;
-  s.holidays = upper(t[Field::holidays]);
+  s.holidays = shared::upper_case(t[Field::holidays]);
   if (s.holidays.empty()) s.holidays = kDefaultHolidays;
   s.notes = t[Field::notes];
   s.home_phone = t[Field::home_phone];

@@ -1,7 +1,6 @@
 #include "shared/holidays.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/files.h"
 #include "shared/date_text.h"
@@ -9,17 +8,14 @@
 
 namespace shared {
 
-static bool is_daylight_description(std::string text) {
-  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text.find("DAYLIGHT") != std::string::npos;
+static bool is_daylight_description(std::string_view text) {
+  return upper_case(text).find("DAYLIGHT") != std::string::npos;
 }
 
 std::string holidays_file_name(std::string_view holidays_name) {
   std::string as_given = std::string(holidays_name) + ".DAT";
   if (platform::file_exists(as_given)) return as_given;
-  std::string upper(holidays_name);
-  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper + ".DAT";
+  return upper_case(holidays_name) + ".DAT";
 }
 
 std::optional<DaylightDates> read_daylight_dates(const std::string& holidays_name,

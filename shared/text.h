@@ -1,6 +1,7 @@
 // Small text helpers that every program's readers share.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace shared {
@@ -16,6 +17,15 @@ constexpr std::string_view trim(std::string_view text) {
   text = trim_left(text);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
+}
+
+// The text with its letters a to z in upper case, as file names and codes
+// are kept; every other byte stays as it is.
+inline std::string upper_case(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
 }
 
 }  // namespace shared
