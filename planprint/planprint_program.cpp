@@ -11,6 +11,7 @@
 #include "planprint/planner_source.h"
 #include "platform/files.h"
 #include "shared/options.h"
+#include "shared/program_frame.h"
 
 namespace planprint {
 
@@ -83,7 +84,7 @@ Arguments parse_arguments(const std::vector<std::string>& args) {
       throw PrintError("there is no option " + arg + ". Try planprint --help.");
     } else if (a.name.empty()) {
       // The menu program puts its start marker in front of the name.
-      a.name = arg[0] == '\367' ? arg.substr(1) : arg;
+      a.name = arg[0] == shared::kStartMarker ? arg.substr(1) : arg;
       if (!platform::is_dos_base_name(a.name))
         throw PrintError("\"" + a.name +
                          "\" is no planner name: 1 to 8 letters, digits, _, - or $.");
