@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "shared/options.h"
 #include "shared/program_frame.h"
+#include "shared/text.h"
 
 namespace planprint {
 
@@ -88,7 +89,7 @@ Arguments parse_arguments(const std::vector<std::string>& args) {
       if (!platform::is_dos_base_name(a.name))
         throw PrintError("\"" + a.name +
                          "\" is no planner name: 1 to 8 letters, digits, _, - or $.");
-      for (auto& c : a.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      a.name = shared::upper(a.name);
     } else {
       auto month = number(arg);
       if (!month || *month < 1 || *month > 12)
