@@ -98,8 +98,7 @@ bool is_planner_file_name(const std::string& file_name, const std::string& plann
   if (!std::isdigit(static_cast<unsigned char>(ext[2])) ||
       !std::isdigit(static_cast<unsigned char>(ext[3])))
     return false;
-  int month = (ext[2] - '0') * 10 + (ext[3] - '0');
-  return month <= 12;
+  return planner_file_month(file_name) <= 12;
 }
 
 std::optional<std::string> run_for_output(const std::vector<std::string>& argv) {

@@ -101,10 +101,6 @@ Arguments parse_arguments(const std::vector<std::string>& args) {
   return a;
 }
 
-int file_month(const std::string& file_name) {
-  return (file_name[file_name.size() - 2] - '0') * 10 + (file_name.back() - '0');
-}
-
 // The chosen files of the planner, read and checked.
 std::vector<PlannerFile> chosen_files(const Arguments& a) {
   PlannerSource source(shared::read_options(), a.name);
@@ -122,14 +118,14 @@ std::vector<PlannerFile> chosen_files(const Arguments& a) {
   std::vector<PlannerFile> files;
   for (int month : a.months) {
     bool found = false;
-    for (const auto& name : names) found = found || file_month(name) == month;
+    for (const auto& name : names) found = found || planner_file_month(name) == month;
     if (!found) {
       char mm[3] = {static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10), 0};
       throw PrintError("found no planner file " + a.name + ".?" + mm + where + ".");
     }
   }
   for (const auto& name : names) {
-    int month = file_month(name);
+    int month = planner_file_month(name);
     bool wanted = month == 0 || a.months.empty() ||
                   std::find(a.months.begin(), a.months.end(), month) != a.months.end();
     if (wanted) files.push_back(parse_planner_file(name, source.read(name)));
