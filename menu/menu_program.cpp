@@ -11,6 +11,7 @@
 #include "menu/subjects.h"
 #include "platform/files.h"
 #include "shared/program_frame.h"
+#include "shared/text.h"
 
 namespace menu {
 namespace {
@@ -150,12 +151,6 @@ std::vector<std::string> wrapped(const std::vector<std::string>& names, std::siz
     lines.back() += (lines.back().empty() ? "" : ", ") + shown(name, width);
   }
   return lines;
-}
-
-std::string upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
 }
 
 std::string subject_row(const SubjectEntry& subject) {
@@ -392,7 +387,7 @@ void MenuRun::specify_personal_details() {
       name = subjects[state.current - 1].name;
       break;
     }
-    std::string typed = upper(ask_line(p_, "Name of the new subject: "));
+    std::string typed = shared::upper_case(ask_line(p_, "Name of the new subject: "));
     if (typed.empty()) continue;
     if (!platform::is_dos_base_name(typed)) {
       p_.sound().beep();

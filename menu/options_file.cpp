@@ -87,15 +87,7 @@ std::string dos_directory(std::string_view directory) {
 }
 
 bool replace_file(const std::string& name, const std::vector<std::string>& lines) {
-  const std::string temporary = name.substr(0, name.find('.')) + ".$$$";
-  if (!platform::write_lines(temporary, lines)) {
-    platform::delete_file(temporary);
-    return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, name, ec);
-  if (ec) platform::delete_file(temporary);
-  return !ec;
+  return platform::replace_lines(name, name.substr(0, name.find('.')) + ".$$$", lines);
 }
 
 }  // namespace menu

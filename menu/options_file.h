@@ -47,8 +47,8 @@ bool save_install_options(const InstallOptions& options);
 // value ends at the next "/"), and a final "\" added. Empty stays empty.
 std::string dos_directory(std::string_view directory);
 
-// Writes the lines (each ended by CR LF) into a new file beside `name` and
-// renames it over `name`, so that a failed write leaves the old file whole.
+// Writes the lines (each ended by CR LF) whole or not at all, through the
+// file of `name`'s base name with the extension ".$$$" (platform::replace_lines).
 bool replace_file(const std::string& name, const std::vector<std::string>& lines);
 
 }  // namespace menu

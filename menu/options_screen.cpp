@@ -5,6 +5,7 @@
 #include "menu/menu_screen.h"
 #include "menu/options_file.h"
 #include "platform/files.h"
+#include "shared/text.h"
 
 namespace menu {
 namespace {
@@ -122,8 +123,7 @@ std::string change_field(Platform& p, InstallOptions& o, int field) {
     o.program_directory = dos_directory(typed);
     return {};
   }
-  for (char& c : typed)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  typed = shared::upper_case(typed);
   if (!platform::is_dos_base_name(typed)) {
     p.sound().beep();
     return "An archive name is 1 to 8 letters, digits, _ - or $; it is left as it was.";

@@ -203,21 +203,10 @@ static FileOutcome failed(std::string action) {
   return {.ok = false, .action = std::move(action)};
 }
 
-// Writes the lines into a temporary file beside the record and then puts it
-// in the record's place, so that a failed write leaves the old record whole.
-// Whatever stands under the temporary name is removed first: a link left
-// there would carry the record to a file outside the current directory.
+// The record is written beside itself under NAME.NAT$ and then put in its
+// place, so that a failed write leaves the old record whole.
 static bool replace_file(const std::string& name, const std::vector<std::string>& lines) {
-  std::string temporary = name + "$";
-  if (!platform::delete_file(temporary)) return false;
-  if (!platform::write_lines(temporary, lines)) {
-    platform::delete_file(temporary);
-    return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, name, error);
-  if (error) platform::delete_file(temporary);
-  return !error;
+  return platform::replace_lines(name, name + "$", lines);
 }
 
 FileOutcome write_record_with_carried_lines(const Subject& s) {

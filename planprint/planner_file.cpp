@@ -3,17 +3,11 @@
 #include <array>
 
 #include "shared/date_text.h"
+#include "shared/text.h"
 
 namespace planprint {
 
 namespace {
-
-std::string trimmed(std::string_view text) {
-  std::size_t from = text.find_first_not_of(' ');
-  if (from == std::string_view::npos) return {};
-  std::size_t to = text.find_last_not_of(' ');
-  return std::string(text.substr(from, to - from + 1));
-}
 
 constexpr std::array<std::string_view, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
@@ -56,9 +50,9 @@ PlannerTitle planner_title(const PlannerFile& file) {
   // FOR" on the cover.
   std::size_t cover = std::min(file.lines.size(), kPageLines);
   for (std::size_t n = 0; n + 1 < cover && title.subject.empty(); ++n) {
-    if (trimmed(file.lines[n]) != "UNIQUELY PREPARED FOR") continue;
+    if (shared::trim(file.lines[n]) != "UNIQUELY PREPARED FOR") continue;
     for (std::size_t k = n + 1; k < cover && title.subject.empty(); ++k)
-      title.subject = trimmed(file.lines[k]);
+      title.subject = shared::trim(file.lines[k]);
   }
   if (title.month == 0) {
     title.period = "Forecast report";

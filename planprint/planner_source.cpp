@@ -16,6 +16,7 @@
 
 #include "planprint/planner_file.h"
 #include "platform/files.h"
+#include "shared/text.h"
 
 extern char** environ;
 
@@ -26,11 +27,6 @@ namespace {
 // Larger than any planner month (80 pages of 74 lines of 52 bytes is about
 // 300 kB); a larger entry is no planner file.
 constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
-
-std::string upper(std::string text) {
-  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The archiver kinds, their file extension and their list and
 // extract-to-standard-output commands (ZIP and LZH are read directly).
@@ -75,7 +71,7 @@ std::map<std::string, std::string> read_with_libarchive(const std::string& path,
     if (r == ARCHIVE_EOF) break;
     if (r != ARCHIVE_OK && r != ARCHIVE_WARN) throw failure("is damaged");
     const char* pathname = archive_entry_pathname(entry);
-    std::string name = upper(pathname ? pathname : "");
+    std::string name = shared::upper_case(pathname ? pathname : "");
     if (!is_planner_file_name(name, planner)) continue;
     std::string bytes;
     char buffer[65536];
@@ -102,8 +98,7 @@ bool is_planner_file_name(const std::string& file_name, const std::string& plann
   if (!std::isdigit(static_cast<unsigned char>(ext[2])) ||
       !std::isdigit(static_cast<unsigned char>(ext[3])))
     return false;
-  int month = (ext[2] - '0') * 10 + (ext[3] - '0');
-  return month <= 12;
+  return planner_file_month(file_name) <= 12;
 }
 
 std::optional<std::string> run_for_output(const std::vector<std::string>& argv) {
@@ -178,7 +173,8 @@ PlannerSource::PlannerSource(const shared::Options& options, const std::string& 
                        list[0] + "\" installed?");
     std::istringstream words(*listing);
     for (std::string word; words >> word;)
-      if (is_planner_file_name(upper(word), planner_)) archived_[upper(word)] = word;
+      if (is_planner_file_name(shared::upper_case(word), planner_))
+        archived_[shared::upper_case(word)] = word;
   } else {
     archived_ = read_with_libarchive(archive_file_, planner_);
   }

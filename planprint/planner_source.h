@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/options.h"
@@ -44,6 +45,12 @@ class PlannerSource {
 
 // True when `file_name` is `planner` + "." + a size letter + 00 to 12.
 bool is_planner_file_name(const std::string& file_name, const std::string& planner);
+
+// The month of a name that ends in two digits ("MARY.B03": 3); 0 for the
+// forecast report.
+inline int planner_file_month(std::string_view file_name) {
+  return (file_name[file_name.size() - 2] - '0') * 10 + (file_name.back() - '0');
+}
 
 // Runs `argv` without a shell and returns what it wrote to standard output,
 // or nothing when it could not be started or did not end with status 0.

@@ -11,6 +11,8 @@
 #include "planprint/planner_source.h"
 #include "platform/files.h"
 #include "shared/options.h"
+#include "shared/program_frame.h"
+#include "shared/text.h"
 
 namespace planprint {
 
@@ -83,11 +85,11 @@ Arguments parse_arguments(const std::vector<std::string>& args) {
       throw PrintError("there is no option " + arg + ". Try planprint --help.");
     } else if (a.name.empty()) {
       // The menu program puts its start marker in front of the name.
-      a.name = arg[0] == '\367' ? arg.substr(1) : arg;
+      a.name = arg[0] == shared::kStartMarker ? arg.substr(1) : arg;
       if (!platform::is_dos_base_name(a.name))
         throw PrintError("\"" + a.name +
                          "\" is no planner name: 1 to 8 letters, digits, _, - or $.");
-      for (auto& c : a.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      a.name = shared::upper_case(a.name);
     } else {
       auto month = number(arg);
       if (!month || *month < 1 || *month > 12)
@@ -97,10 +99,6 @@ Arguments parse_arguments(const std::vector<std::string>& args) {
   }
   if (a.name.empty() && !a.legend) throw PrintError("which planner? Try planprint --help.");
   return a;
-}
-
-int file_month(const std::string& file_name) {
-  return (file_name[file_name.size() - 2] - '0') * 10 + (file_name.back() - '0');
 }
 
 // The chosen files of the planner, read and checked.
@@ -120,14 +118,14 @@ std::vector<PlannerFile> chosen_files(const Arguments& a) {
   std::vector<PlannerFile> files;
   for (int month : a.months) {
     bool found = false;
-    for (const auto& name : names) found = found || file_month(name) == month;
+    for (const auto& name : names) found = found || planner_file_month(name) == month;
     if (!found) {
       char mm[3] = {static_cast<char>('0' + month / 10), static_cast<char>('0' + month % 10), 0};
       throw PrintError("found no planner file " + a.name + ".?" + mm + where + ".");
     }
   }
   for (const auto& name : names) {
-    int month = file_month(name);
+    int month = planner_file_month(name);
     bool wanted = month == 0 || a.months.empty() ||
                   std::find(a.months.begin(), a.months.end(), month) != a.months.end();
     if (wanted) files.push_back(parse_planner_file(name, source.read(name)));

@@ -56,6 +56,19 @@ bool write_lines(const std::string& name, const std::vector<std::string>& lines)
   return write_all(name, "w", lines);
 }
 
+bool replace_lines(const std::string& name, const std::string& temporary,
+                   const std::vector<std::string>& lines) {
+  if (!delete_file(temporary)) return false;
+  if (!write_lines(temporary, lines)) {
+    delete_file(temporary);
+    return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, name, error);
+  if (error) delete_file(temporary);
+  return !error;
+}
+
 // The whole addition goes to the file in one write; a write that fails
 // halfway (a full disk) is cut back off, so the file never keeps half a
 // line that the next reader would take for a whole one.

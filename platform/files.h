@@ -29,6 +29,13 @@ bool write_lines(const std::string& name, const std::vector<std::string>& lines)
 // no line end is ended first. False on failure.
 bool append_lines(const std::string& name, const std::vector<std::string>& lines);
 
+// Writes the lines, each ended by CR LF, into `temporary` and renames that
+// over `name`, so that a failed write leaves the old file whole. Whatever
+// stands under `temporary` is removed first: a link left there would carry
+// the lines to a file outside the current directory. False on failure.
+bool replace_lines(const std::string& name, const std::string& temporary,
+                   const std::vector<std::string>& lines);
+
 bool file_exists(const std::string& name);
 // Deletes the file; true when it is gone afterwards (also when it never was).
 bool delete_file(const std::string& name);

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -40,11 +39,6 @@ std::string command_output(const std::string& command) {
     pclose(p);
   }
   return output;
-}
-
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The value of a field of pdfinfo's report, "Title:   text" and the like.
@@ -111,7 +105,7 @@ TEST(PlanprintTest, PrintsSpreadsWithTextTitleAndPageLabels) {
   EXPECT_NE(sheet4.find("SCHEDULING CONSIDERATIONS"), std::string::npos);
 
   // The first sheet keeps the default label "1".
-  std::map<int, std::string> labels = page_labels(read_bytes("MARY-B03.pdf"));
+  std::map<int, std::string> labels = page_labels(test_support::read_file("MARY-B03.pdf"));
   EXPECT_EQ(labels[1], "2-3");
   EXPECT_EQ(labels[3], "6-7");
   EXPECT_EQ(labels[6], "12");
@@ -132,7 +126,7 @@ TEST(PlanprintTest, ChosenMonthsAndTheReportInOnePdf) {
   EXPECT_FALSE(fs::exists("MARY-B03.pdf"));
   EXPECT_EQ(pdf_info("MARY.pdf", "Pages"), "10");  // 7 sheets of March, then 3 of the report
   EXPECT_EQ(pdf_info("MARY.pdf", "Title"), "Mary Sample - March 1991, forecast report");
-  std::map<int, std::string> labels = page_labels(read_bytes("MARY.pdf"));
+  std::map<int, std::string> labels = page_labels(test_support::read_file("MARY.pdf"));
   EXPECT_EQ(labels[1], "B03 2-3");
   EXPECT_EQ(labels[8], "B00 2-3");
 }
@@ -201,7 +195,8 @@ void expect_archived_prints_as_loose(const std::string& archive_command,
   if (!options.empty()) test_support::write_file("MORAVEL.OPT", options);
   Outcome r = planprint({"MARY"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(undated(read_bytes("MARY-B03.pdf")), undated(read_bytes("loose.pdf")));
+  EXPECT_EQ(undated(test_support::read_file("MARY-B03.pdf")),
+            undated(test_support::read_file("loose.pdf")));
 }
 
 TEST(PlanprintTest, ZipArchiveIsReadAsItsDefault) {
