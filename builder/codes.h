@@ -90,6 +90,11 @@ constexpr std::string_view kAspectEventCodes = "cxstoV0)@(";
 // The Moon phases among them, in phase order (1 new ... 4 last quarter).
 constexpr std::string_view kPhaseCodes = "0)@(";
 
+// The product mark, " Moravel" and the mark after it, as every page prints them.
+inline std::string product_name() {
+  return ch(code::kProductMark) + " Moravel" + ch(code::kTrademark);
+}
+
 // Position (from 1) of c in a code string, 0 when absent.
 inline int position_in(std::string_view codes, char c) {
   std::size_t i = codes.find(c);

@@ -20,8 +20,7 @@ std::vector<std::string> cover_page(const Subject& subject, int year, int month)
   const int width = static_cast<int>(kLineWidth);
   std::vector<std::string> page;
   page.emplace_back();
-  page.push_back(shared::centred(
-      ch(code::kProductMark) + " Moravel" + ch(code::kTrademark) + "  Personal Planner", width));
+  page.push_back(shared::centred(product_name() + "  Personal Planner", width));
   page.emplace_back();
   page.push_back(shared::centred("UNIQUELY PREPARED FOR", width));
   page.emplace_back();

@@ -126,8 +126,7 @@ std::vector<std::string> month_considerations_page(const MonthState& month,
   };
   std::vector<std::string> page;
   page.push_back(blanks(42) + edge(7));
-  page.push_back(" " + ch(code::kProductMark) + " Moravel" + ch(code::kTrademark) +
-                 fit(month_title(month), 32) + edge(6));
+  page.push_back(" " + product_name() + fit(month_title(month), 32) + edge(6));
   page.push_back(blanks(44) + edge(0) + " " + std::string(month_code(month.month)) + " ");
   page.push_back(" " + fit(title, 44) + edge(4));
   page.push_back(ch(code::kTopLeft) + rule + ch(code::kTopRight) + edge(3));

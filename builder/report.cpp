@@ -45,7 +45,6 @@ constexpr std::size_t kDayLineWidth = 47;
 // Pending long-term prefixes per line.
 constexpr std::size_t kPendingWidth = 42;
 
-const std::string kProductName = ch(code::kProductMark) + " Moravel" + ch(code::kTrademark);
 const std::string kBoxTop = ch(code::kTopLeft) + ch(code::kHorizontal, 48) + ch(code::kTopRight);
 const std::string kBoxBottom =
     ch(code::kBottomLeft) + ch(code::kHorizontal, 48) + ch(code::kBottomRight);
@@ -137,8 +136,8 @@ class Report {
   // other way round, as the two sides of an open booklet.
   std::string header(int page) const {
     const std::string& title = run_.subject.title;
-    if (page % 2 == 1) return " " + fit(title, 38) + kProductName + " ";
-    return " " + kProductName + right_aligned(title, 38) + " ";
+    if (page % 2 == 1) return " " + fit(title, 38) + product_name() + " ";
+    return " " + product_name() + right_aligned(title, 38) + " ";
   }
   std::string footer(int page) const {
     if (page % 2 == 1) return " " + fit(name_, 38) + right_aligned(with_blank(page), 10) + " ";
@@ -149,7 +148,7 @@ class Report {
   void front_pages(const shared::DateText& first) {
     std::vector<std::string> calendar = second_calendar(first.year);
     std::vector<std::string> cover = {
-        shared::centred(kProductName + "  Forecast Report", kLineWidth),
+        shared::centred(product_name() + "  Forecast Report", kLineWidth),
         "",
         shared::centred("UNIQUELY PREPARED FOR", kLineWidth),
         "",
