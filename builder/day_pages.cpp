@@ -21,10 +21,6 @@ constexpr std::array<ZoneNames, 25> kZoneNames = {{
     {12, "  12", "  11"},
 }};
 
-std::string blanks(std::size_t n) {
-  return std::string(n, ' ');
-}
-
 bool holds(const std::string& row, std::size_t column, int code) {
   return code_of(row[column]) == code;
 }

@@ -16,10 +16,6 @@ constexpr std::size_t kMonthTextRecord = 297;
 constexpr std::string_view kRearTitle = "   (CONTINUED TEXT FROM PREVIOUS PAGES)           ";
 constexpr std::string_view kWeekdayLetters = "SMTWTFS";
 
-std::string blanks(std::size_t n) {
-  return std::string(n, ' ');
-}
-
 // "July  1991" behind the whole part of half the room left in 32.
 std::string month_title(const MonthState& month) {
   std::string title = std::string(month_name(month.month)) + "  " + year_text(month.year);
