@@ -50,9 +50,9 @@ int ImplicationsDb::record_of(std::string_view key) {
     return static_cast<int>(n);
   }
   if (key.size() < 3) return 0;
-  int p = position_in(kBodySignCodes.substr(0, 10), key[0]);
-  int a = position_in(kAspectEventCodes.substr(0, 5), key[1]);
-  int t = position_in(kBodySignCodes.substr(0, 12), key[2]);
+  int p = position_in(kMovingBodyCodes, key[0]);
+  int a = position_in(kAspectCodes, key[1]);
+  int t = position_in(kNatalPointCodes, key[2]);
   if (p == 0 || a == 0 || t == 0) return 0;
   return 60 * (p - 1) + 12 * (a - 1) + t;
 }

@@ -277,8 +277,8 @@ class Report {
       // The Moon transit texts stand in the MOON TRANSITS section, with
       // the dates on which each was exact.
       events_.push_back({r.exact, lead_in.size(), lead_in + "q.v."});
-      int aspect = position_in("cxsto", key[1]);
-      int point = position_in(kBodySignCodes.substr(0, 12), key[2]);
+      int aspect = position_in(kAspectCodes, key[1]);
+      int point = position_in(kNatalPointCodes, key[2]);
       if (aspect > 0 && point > 0)
         moon_dates_[static_cast<std::size_t>(12 * (aspect - 1) + point - 1)] +=
             " " + std::to_string(day_->month) + "/" + std::to_string(day_->day);

@@ -47,9 +47,9 @@ constexpr int kRecords = 720;
 constexpr int kTransitRecords = 600;  // the ten moving bodies
 
 // The moving bodies and natal points, and the aspects, in record order.
-const std::string_view kPoints = builder::kBodySignCodes.substr(0, 12);
-const std::string_view kMovingBodies = kPoints.substr(0, 10);
-const std::string_view kAspects = builder::kAspectEventCodes.substr(0, 5);
+constexpr std::string_view kPoints = builder::kNatalPointCodes;
+constexpr std::string_view kMovingBodies = builder::kMovingBodyCodes;
+constexpr std::string_view kAspects = builder::kAspectCodes;
 
 // The source file of each moving body, in the order of kMovingBodies.
 constexpr std::string_view kBodyFiles[] = {"sun",     "moon",   "mercury", "venus",   "mars",
