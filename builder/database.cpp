@@ -7,7 +7,7 @@
 namespace builder {
 namespace {
 
-constexpr std::size_t kRecord = 128;
+constexpr std::size_t kRecord = kDatabaseRecord;
 
 // The whole file's bytes; empty optional when it cannot be read.
 std::optional<std::string> file_bytes(const std::string& name) {
@@ -97,7 +97,7 @@ DatabaseFiles database_files(const std::vector<std::string>& texts) {
   DatabaseFiles files;
   int continuations = 0;
   for (const std::string& t : texts) {
-    std::string text = t.substr(0, kFirstPart + kRecord - 1) + '\r';
+    std::string text = t.substr(0, kMaxStoredText - 1) + '\r';
     int k = 0;
     if (text.size() > kFirstPart) {
       k = ++continuations;

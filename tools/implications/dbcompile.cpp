@@ -40,9 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kRecord = 128;
-constexpr std::size_t kFirstPart = kRecord - 2;          // text bytes of a .DBP record
-constexpr std::size_t kMaxBytes = kFirstPart + kRecord;  // key, text and CR
+constexpr std::size_t kMaxBytes = builder::kMaxStoredText;  // key, text and CR
 constexpr int kRecords = 720;
 constexpr int kTransitRecords = 600;  // the ten moving bodies
 
