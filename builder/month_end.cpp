@@ -151,7 +151,7 @@ void finish_month_file(PageFile& file, MonthState& month, const Subject& subject
   const std::vector<std::string> page = month_considerations_page(month, text, subject.title);
   for (std::size_t i = 0; i < page.size(); ++i) file.rewrite(kMonthTextRecord + i, page[i]);
   const std::string name = file.name();
-  if (!file.close()) throw BuildFailure{"write the " + name + " file"};
+  if (!file.close()) throw BuildFailure{write_action(name)};
 }
 
 }  // namespace builder

@@ -70,7 +70,7 @@ class Report {
   Report(PlannerRun& run, std::string name) : run_(run), name_(std::move(name)) {}
 
   void write() {
-    if (!file_.create(name_)) throw BuildFailure{write_action()};
+    if (!file_.create(name_)) throw BuildFailure{write_action(name_)};
     while (auto record = run_.motions.next()) {
       run_.services.serve_events();
       if (record->day_header) {
@@ -85,7 +85,7 @@ class Report {
     month_change(nullptr);
     closing_sections();
     back_pages();
-    if (!file_.close()) throw BuildFailure{write_action()};
+    if (!file_.close()) throw BuildFailure{write_action(name_)};
     run_.services.finished(name_);
   }
 
@@ -99,8 +99,6 @@ class Report {
     std::string key;
     bool pending;
   };
-
-  std::string write_action() const { return "write the " + name_ + " file"; }
 
   // The line writer: every content line of the report goes through here.
   void line(std::string_view text) {
