@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "builder/codes.h"
+#include "builder/inputs.h"
 #include "shared/date_text.h"
 #include "shared/program_frame.h"
 
@@ -40,7 +41,7 @@ std::vector<std::string> week_rows(int year, int month, std::size_t sunday_width
     const int day = cell - first + 1;
     const std::size_t width = (cell - 1) % 7 == 0 ? sunday_width : sunday_width + 1;
     std::string text = day >= 1 && day <= days ? std::to_string(day) : "";
-    row += std::string(width - text.size(), ' ') + text;
+    row += right_aligned(text, width);
     if (cell % 7 == 0) {
       rows.push_back(row);
       row.clear();

@@ -85,10 +85,21 @@ constexpr int kCurveMental = 202;
 // Bodies and points 1-12 (r Sun ... p Pluto, h Midheaven, a Ascendant),
 // signs 13-24 (A Aries ... P Pisces), and Aries again at 25.
 constexpr std::string_view kBodySignCodes = "rlmvwjsunphaATGMLVBWSCQPA";
+// The moving bodies (Sun to Pluto) and the natal points (they and h, a) of
+// a transit key.
+constexpr std::string_view kMovingBodyCodes = kBodySignCodes.substr(0, 10);
+constexpr std::string_view kNatalPointCodes = kBodySignCodes.substr(0, 12);
 // Aspects and Moon events.
 constexpr std::string_view kAspectEventCodes = "cxstoV0)@(";
+// The five aspects among them.
+constexpr std::string_view kAspectCodes = kAspectEventCodes.substr(0, 5);
 // The Moon phases among them, in phase order (1 new ... 4 last quarter).
 constexpr std::string_view kPhaseCodes = "0)@(";
+
+// The product mark, " Moravel" and the mark after it, as every page prints them.
+inline std::string product_name() {
+  return ch(code::kProductMark) + " Moravel" + ch(code::kTrademark);
+}
 
 // Position (from 1) of c in a code string, 0 when absent.
 inline int position_in(std::string_view codes, char c) {

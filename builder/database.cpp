@@ -7,7 +7,7 @@
 namespace builder {
 namespace {
 
-constexpr std::size_t kRecord = 128;
+constexpr std::size_t kRecord = kDatabaseRecord;
 
 // The whole file's bytes; empty optional when it cannot be read.
 std::optional<std::string> file_bytes(const std::string& name) {
@@ -50,9 +50,9 @@ int ImplicationsDb::record_of(std::string_view key) {
     return static_cast<int>(n);
   }
   if (key.size() < 3) return 0;
-  int p = position_in("rlmvwjsunp", key[0]);
-  int a = position_in("cxsto", key[1]);
-  int t = position_in(kBodySignCodes.substr(0, 12), key[2]);
+  int p = position_in(kMovingBodyCodes, key[0]);
+  int a = position_in(kAspectCodes, key[1]);
+  int t = position_in(kNatalPointCodes, key[2]);
   if (p == 0 || a == 0 || t == 0) return 0;
   return 60 * (p - 1) + 12 * (a - 1) + t;
 }
@@ -97,7 +97,7 @@ DatabaseFiles database_files(const std::vector<std::string>& texts) {
   DatabaseFiles files;
   int continuations = 0;
   for (const std::string& t : texts) {
-    std::string text = t.substr(0, kFirstPart + kRecord - 1) + '\r';
+    std::string text = t.substr(0, kMaxStoredText - 1) + '\r';
     int k = 0;
     if (text.size() > kFirstPart) {
       k = ++continuations;

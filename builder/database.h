@@ -10,6 +10,12 @@
 
 namespace builder {
 
+// The bytes of a record of either file.
+constexpr std::size_t kDatabaseRecord = 128;
+// The most bytes a stored text takes (key, encoded text and carriage
+// return): the 126 text bytes of its .DBP record and one .DBS record.
+constexpr std::size_t kMaxStoredText = kDatabaseRecord - 2 + kDatabaseRecord;
+
 class ImplicationsDb {
  public:
   // Opens NAME.DBP and NAME.DBS; BuildFailure "read the NAME database"

@@ -21,10 +21,6 @@ constexpr std::array<ZoneNames, 25> kZoneNames = {{
     {12, "  12", "  11"},
 }};
 
-std::string blanks(std::size_t n) {
-  return std::string(n, ' ');
-}
-
 bool holds(const std::string& row, std::size_t column, int code) {
   return code_of(row[column]) == code;
 }
@@ -220,8 +216,7 @@ std::vector<std::string> day_pages(const DayPage& day) {
   std::vector<std::string> page;
   page.reserve(148);
   page.push_back(tab(7) + blanks(42));
-  page.push_back(tab(6) + "    " + name + blanks(18) + ch(code::kProductMark) + " Moravel" +
-                 ch(code::kTrademark) + " ");
+  page.push_back(tab(6) + "    " + name + blanks(18) + product_name() + " ");
   page.push_back(tab(5) + fit("  " + holiday.first, 44));
   page.push_back(" " + two_wide(d.day) + " " + ch(code::kTabLeft) + fit(day.text[0], 44) + " ");
   page.push_back(tab(3) + ch(code::kTopLeft) + ch(code::kHorizontal, 44) + ch(code::kTopRight));
@@ -254,8 +249,7 @@ std::vector<std::string> day_pages(const DayPage& day) {
   auto edge = [](std::size_t after) { return ch(code::kTabRight) + blanks(after); };
   const std::string rule = ch(code::kHorizontal, 44);
   page.push_back(blanks(42) + edge(7));
-  page.push_back(" " + ch(code::kProductMark) + " Moravel" + ch(code::kTrademark) + blanks(18) +
-                 name + "    " + edge(6));
+  page.push_back(" " + product_name() + blanks(18) + name + "    " + edge(6));
   page.push_back(blanks(44) + edge(5));
   page.push_back(fit(" " + day.title, 45) + ch(code::kTabRight) + " " + two_wide(d.day) + " ");
   page.push_back(ch(code::kTopLeft) + rule + ch(code::kTopRight) + edge(3));

@@ -20,8 +20,7 @@ std::vector<std::string> cover_page(const Subject& subject, int year, int month)
   const int width = static_cast<int>(kLineWidth);
   std::vector<std::string> page;
   page.emplace_back();
-  page.push_back(shared::centred(
-      ch(code::kProductMark) + " Moravel" + ch(code::kTrademark) + "  Personal Planner", width));
+  page.push_back(shared::centred(product_name() + "  Personal Planner", width));
   page.emplace_back();
   page.push_back(shared::centred("UNIQUELY PREPARED FOR", width));
   page.emplace_back();
@@ -31,7 +30,7 @@ std::vector<std::string> cover_page(const Subject& subject, int year, int month)
   const std::string v = ch(code::kVertical);
   page.push_back(" " + ch(code::kTopLeft) + ch(code::kHorizontal, 45) + ch(code::kTopRight) + "  ");
   for (const std::string& graph_line : intensity_graph(subject.birth_day_number, year, month))
-    page.push_back(" " + v + v + (graph_line + std::string(14, ' ')).substr(0, 44) + v + "  ");
+    page.push_back(" " + v + v + fit(graph_line, 44) + v + "  ");
   page.push_back(" " + ch(code::kBottomLeft) + ch(code::kHorizontal, 45) + ch(code::kBottomRight) +
                  "  ");
 

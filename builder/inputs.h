@@ -125,6 +125,10 @@ class DaylightDays {
 // Bytes below 32 become blanks (copied texts never carry control codes).
 std::string printable(std::string_view text);
 
+// n blanks.
+inline std::string blanks(std::size_t n) {
+  return std::string(n, ' ');
+}
 // The text padded with blanks or cut to `width`.
 std::string fit(std::string_view text, std::size_t width);
 // The text right-aligned in `width` (cut to its first `width` characters).

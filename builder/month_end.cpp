@@ -16,10 +16,6 @@ constexpr std::size_t kMonthTextRecord = 297;
 constexpr std::string_view kRearTitle = "   (CONTINUED TEXT FROM PREVIOUS PAGES)           ";
 constexpr std::string_view kWeekdayLetters = "SMTWTFS";
 
-std::string blanks(std::size_t n) {
-  return std::string(n, ' ');
-}
-
 // "July  1991" behind the whole part of half the room left in 32.
 std::string month_title(const MonthState& month) {
   std::string title = std::string(month_name(month.month)) + "  " + year_text(month.year);
@@ -126,8 +122,7 @@ std::vector<std::string> month_considerations_page(const MonthState& month,
   };
   std::vector<std::string> page;
   page.push_back(blanks(42) + edge(7));
-  page.push_back(" " + ch(code::kProductMark) + " Moravel" + ch(code::kTrademark) +
-                 fit(month_title(month), 32) + edge(6));
+  page.push_back(" " + product_name() + fit(month_title(month), 32) + edge(6));
   page.push_back(blanks(44) + edge(0) + " " + std::string(month_code(month.month)) + " ");
   page.push_back(" " + fit(title, 44) + edge(4));
   page.push_back(ch(code::kTopLeft) + rule + ch(code::kTopRight) + edge(3));
@@ -156,7 +151,7 @@ void finish_month_file(PageFile& file, MonthState& month, const Subject& subject
   const std::vector<std::string> page = month_considerations_page(month, text, subject.title);
   for (std::size_t i = 0; i < page.size(); ++i) file.rewrite(kMonthTextRecord + i, page[i]);
   const std::string name = file.name();
-  if (!file.close()) throw BuildFailure{"write the " + name + " file"};
+  if (!file.close()) throw BuildFailure{write_action(name)};
 }
 
 }  // namespace builder

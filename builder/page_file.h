@@ -15,6 +15,12 @@ namespace builder {
 constexpr std::size_t kLineWidth = 50;
 constexpr std::size_t kPageLines = 74;
 
+// The action of the failure message when the file NAME cannot be written:
+// "write the NAME file".
+inline std::string write_action(std::string_view name) {
+  return "write the " + std::string(name) + " file";
+}
+
 class PageFile {
  public:
   PageFile() = default;

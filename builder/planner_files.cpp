@@ -63,7 +63,7 @@ void PlannerFiles::next_month(const shared::DateText& date) {
   if (date.day != 1) return;
   const std::string name = run_.output_name(date.month);
   if (!run_.services.confirm(name)) return;
-  if (!file_.create(name)) throw BuildFailure{"write the " + name + " file"};
+  if (!file_.create(name)) throw BuildFailure{write_action(name)};
   building_ = true;
   if (!options_.month_only)
     file_.append(front_pages(run_.subject, date.year, date.month, calendar_year_));
@@ -105,7 +105,7 @@ void PlannerFiles::finish_month() {
 }
 
 void PlannerFiles::check_written() const {
-  if (!file_.ok()) throw BuildFailure{"write the " + file_.name() + " file"};
+  if (!file_.ok()) throw BuildFailure{write_action(file_.name())};
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ constexpr std::size_t kDayLineWidth = 47;
 // Pending long-term prefixes per line.
 constexpr std::size_t kPendingWidth = 42;
 
-const std::string kProductName = ch(code::kProductMark) + " Moravel" + ch(code::kTrademark);
 const std::string kBoxTop = ch(code::kTopLeft) + ch(code::kHorizontal, 48) + ch(code::kTopRight);
 const std::string kBoxBottom =
     ch(code::kBottomLeft) + ch(code::kHorizontal, 48) + ch(code::kBottomRight);
@@ -71,7 +70,7 @@ class Report {
   Report(PlannerRun& run, std::string name) : run_(run), name_(std::move(name)) {}
 
   void write() {
-    if (!file_.create(name_)) throw BuildFailure{write_action()};
+    if (!file_.create(name_)) throw BuildFailure{write_action(name_)};
     while (auto record = run_.motions.next()) {
       run_.services.serve_events();
       if (record->day_header) {
@@ -86,7 +85,7 @@ class Report {
     month_change(nullptr);
     closing_sections();
     back_pages();
-    if (!file_.close()) throw BuildFailure{write_action()};
+    if (!file_.close()) throw BuildFailure{write_action(name_)};
     run_.services.finished(name_);
   }
 
@@ -100,8 +99,6 @@ class Report {
     std::string key;
     bool pending;
   };
-
-  std::string write_action() const { return "write the " + name_ + " file"; }
 
   // The line writer: every content line of the report goes through here.
   void line(std::string_view text) {
@@ -137,8 +134,8 @@ class Report {
   // other way round, as the two sides of an open booklet.
   std::string header(int page) const {
     const std::string& title = run_.subject.title;
-    if (page % 2 == 1) return " " + fit(title, 38) + kProductName + " ";
-    return " " + kProductName + right_aligned(title, 38) + " ";
+    if (page % 2 == 1) return " " + fit(title, 38) + product_name() + " ";
+    return " " + product_name() + right_aligned(title, 38) + " ";
   }
   std::string footer(int page) const {
     if (page % 2 == 1) return " " + fit(name_, 38) + right_aligned(with_blank(page), 10) + " ";
@@ -149,7 +146,7 @@ class Report {
   void front_pages(const shared::DateText& first) {
     std::vector<std::string> calendar = second_calendar(first.year);
     std::vector<std::string> cover = {
-        shared::centred(kProductName + "  Forecast Report", kLineWidth),
+        shared::centred(product_name() + "  Forecast Report", kLineWidth),
         "",
         shared::centred("UNIQUELY PREPARED FOR", kLineWidth),
         "",
@@ -278,8 +275,8 @@ class Report {
       // The Moon transit texts stand in the MOON TRANSITS section, with
       // the dates on which each was exact.
       events_.push_back({r.exact, lead_in.size(), lead_in + "q.v."});
-      int aspect = position_in("cxsto", key[1]);
-      int point = position_in(kBodySignCodes.substr(0, 12), key[2]);
+      int aspect = position_in(kAspectCodes, key[1]);
+      int point = position_in(kNatalPointCodes, key[2]);
       if (aspect > 0 && point > 0)
         moon_dates_[static_cast<std::size_t>(12 * (aspect - 1) + point - 1)] +=
             " " + std::to_string(day_->month) + "/" + std::to_string(day_->day);

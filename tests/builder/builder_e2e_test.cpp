@@ -20,11 +20,7 @@ std::string archived(const std::string& name) {
   return bytes;
 }
 
-bool screen_shows(const platform::Screen& s, const std::string& text) {
-  for (int row = 1; row <= platform::kRows; ++row)
-    if (s.text(row, 1, platform::kCols).find(text) != std::string::npos) return true;
-  return false;
-}
+using run_fixture::screen_shows;
 
 class BuilderEndToEnd : public ::testing::Test {
  protected:

@@ -14,11 +14,7 @@ std::string screen_row(const platform::Screen& s, int row) {
   return s.text(row, 1, platform::kCols);
 }
 
-bool screen_shows(const platform::Screen& s, const std::string& text) {
-  for (int row = 1; row <= platform::kRows; ++row)
-    if (screen_row(s, row).find(text) != std::string::npos) return true;
-  return false;
-}
+using run_fixture::screen_shows;
 
 TEST(BuilderStart, WithoutTheMarkerOrWithTwo) {
   test_support::TempDir dir;

@@ -27,10 +27,8 @@ using test_support::write_file;
 
 constexpr const char* kGolden = "tests/golden/builder/front_pages_621231_9107.txt";
 
-bool updating_goldens() {
-  const char* flag = std::getenv("MORAVEL_UPDATE_GOLDEN");
-  return flag != nullptr && std::string(flag) == "1";
-}
+using page_text::split_lines;
+using page_text::updating_goldens;
 
 // A made-up subject born 31 December 1962.
 builder::Subject subject() {
@@ -45,13 +43,6 @@ builder::Subject subject() {
 // The shipped COPRETCA.FRM in the current directory.
 void copy_form() {
   write_file("COPRETCA.FRM", read_file(source_path("data/forms/COPRETCA.FRM")));
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 // The first five lines where two readable pages differ, numbered as lines

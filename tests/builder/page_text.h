@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,13 +69,27 @@ inline std::string readable(const std::vector<std::string>& lines) {
   return out;
 }
 
+// Whether the run writes the golden files (MORAVEL_UPDATE_GOLDEN=1) in
+// place of comparing with them.
+inline bool updating_goldens() {
+  const char* flag = std::getenv("MORAVEL_UPDATE_GOLDEN");
+  return flag != nullptr && std::string(flag) == "1";
+}
+
+// The lines of a text, split at its line feeds.
+inline std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 // Compares lines with a golden file under tests/golden/builder/, kept in
 // the readable form; MORAVEL_UPDATE_GOLDEN=1 writes the golden file instead.
 inline void expect_golden(const std::vector<std::string>& lines, const std::string& golden) {
   const std::string path = test_support::source_path("tests/golden/builder/" + golden);
   const std::string text = readable(lines);
-  const char* regenerate = std::getenv("MORAVEL_UPDATE_GOLDEN");
-  if (regenerate && std::string(regenerate) == "1") {
+  if (updating_goldens()) {
     std::ofstream(path, std::ios::binary) << text;
     return;
   }

@@ -15,17 +15,8 @@ using namespace report_fixture;
 
 const char* const kGolden = "tests/golden/builder/report_short.txt";
 
-bool regenerating() {
-  const char* flag = std::getenv("MORAVEL_UPDATE_GOLDEN");
-  return flag && std::string(flag) == "1";
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using page_text::split_lines;
+using page_text::updating_goldens;
 
 TEST(ReportGolden, ShortPlannerOfTwoMonthsBeginningMidMonth) {
   ReportFixture f;
@@ -73,7 +64,7 @@ TEST(ReportGolden, ShortPlannerOfTwoMonthsBeginningMidMonth) {
   std::string rendered;
   for (const std::string& line : lines) rendered += readable(line) + "\n";
   const std::string golden = test_support::source_path(kGolden);
-  if (regenerating()) {
+  if (updating_goldens()) {
     write_file(golden, rendered);
     GTEST_SKIP() << "wrote " << kGolden;
   }

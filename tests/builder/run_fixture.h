@@ -8,11 +8,19 @@
 
 #include "../test_support.h"
 #include "platform/files.h"
+#include "platform/screen.h"
 #include "tests/builder/page_text.h"
 
 namespace run_fixture {
 
 const std::string kMarker(1, '\xf7');
+
+// Whether some row of the screen holds the text.
+inline bool screen_shows(const platform::Screen& s, const std::string& text) {
+  for (int row = 1; row <= platform::kRows; ++row)
+    if (s.text(row, 1, platform::kCols).find(text) != std::string::npos) return true;
+  return false;
+}
 
 // A subject record of 270 lines with the given options line.
 inline void write_subject(const std::string& name, const std::string& options,

@@ -40,16 +40,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kRecord = 128;
-constexpr std::size_t kFirstPart = kRecord - 2;          // text bytes of a .DBP record
-constexpr std::size_t kMaxBytes = kFirstPart + kRecord;  // key, text and CR
+constexpr std::size_t kMaxBytes = builder::kMaxStoredText;  // key, text and CR
 constexpr int kRecords = 720;
 constexpr int kTransitRecords = 600;  // the ten moving bodies
 
 // The moving bodies and natal points, and the aspects, in record order.
-const std::string_view kPoints = builder::kBodySignCodes.substr(0, 12);
-const std::string_view kMovingBodies = kPoints.substr(0, 10);
-const std::string_view kAspects = builder::kAspectEventCodes.substr(0, 5);
+constexpr std::string_view kPoints = builder::kNatalPointCodes;
+constexpr std::string_view kMovingBodies = builder::kMovingBodyCodes;
+constexpr std::string_view kAspects = builder::kAspectCodes;
 
 // The source file of each moving body, in the order of kMovingBodies.
 constexpr std::string_view kBodyFiles[] = {"sun",     "moon",   "mercury", "venus",   "mars",
@@ -65,12 +63,6 @@ struct Text {
 std::string key_of(int n) {
   int i = n - 1;
   return {kPoints[i / 60], kAspects[i % 60 / 12], kPoints[i % 12]};
-}
-
-// The record number of a well-formed key.
-int record_of(std::string_view key) {
-  return 60 * (builder::position_in(kPoints, key[0]) - 1) +
-         12 * (builder::position_in(kAspects, key[1]) - 1) + builder::position_in(kPoints, key[2]);
 }
 
 // The stored bytes of a text: key, word-start encoded text, carriage return.
@@ -140,7 +132,7 @@ class Source {
     if (bytes > kMaxBytes)
       return fail(where, "text too long: " + std::to_string(bytes - 4) +
                              " bytes encoded, at most " + std::to_string(kMaxBytes - 4));
-    int n = record_of(key);
+    int n = builder::ImplicationsDb::record_of(key);
     auto [it, added] = texts.try_emplace(n, Text{key, text, where});
     if (!added)
       fail(where, "key \"" + key + "\" is given again (first at " + it->second.where + ")");
@@ -149,19 +141,14 @@ class Source {
 
 // The two files' bytes: record n of .DBP for every n, continuation records
 // of .DBS in order of need.
-struct Database {
-  std::string dbp, dbs;
-};
-
-Database compile(const std::map<int, Text>& texts) {
+builder::DatabaseFiles compile(const std::map<int, Text>& texts) {
   std::vector<std::string> records;
   for (int n = 1; n <= kRecords; ++n) {
     auto it = texts.find(n);
     records.push_back(key_of(n) +
                       builder::word_start_encoded(it == texts.end() ? "" : it->second.text));
   }
-  builder::DatabaseFiles files = builder::database_files(records);
-  return {files.dbp, files.dbs};
+  return builder::database_files(records);
 }
 
 // Writes the file through a scratch copy, so that a failed write leaves no
@@ -250,7 +237,7 @@ int main(int argc, char** argv) {
   fs::path output_dir = args[1];
   std::error_code ec;
   fs::create_directories(output_dir, ec);
-  Database db = compile(source.texts);
+  builder::DatabaseFiles db = compile(source.texts);
   for (std::size_t i = 2; i < args.size(); ++i) {
     for (const char* ext : {".DBP", ".DBS"}) {
       fs::path file = output_dir / (args[i] + ext);
