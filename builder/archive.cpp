@@ -4,14 +4,10 @@
 
 #include "platform/files.h"
 #include "shared/program_frame.h"
+#include "shared/text.h"
 
 namespace builder {
 namespace {
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool is_boundary(char c) {
   return c == ' ' || c == '\t' || c == '/' || c == '\\';
@@ -33,8 +29,8 @@ std::optional<ArchiverCommands> archiver_commands(const std::string& kind,
 
 bool line_names_file(const std::string& line, const std::string& file_name) {
   if (file_name.empty()) return false;
-  const std::string text = upper(line);
-  const std::string wanted = upper(file_name);
+  const std::string text = shared::upper_case(line);
+  const std::string wanted = shared::upper_case(file_name);
   for (std::size_t at = text.find(wanted); at != std::string::npos;
        at = text.find(wanted, at + 1)) {
     std::size_t after = at + wanted.size();

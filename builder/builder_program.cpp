@@ -7,18 +7,13 @@
 #include "builder/build_context.h"
 #include "platform/files.h"
 #include "shared/program_frame.h"
+#include "shared/text.h"
 
 namespace builder {
 namespace {
 
 // The user answered the cancel prompt with "y".
 struct Cancelled {};
-
-// A planner name as the planner loop uses it: in capitals.
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // A name shown inside a failure sentence: at most 40 characters.
 std::string shown_name(const std::string& name) {
@@ -28,7 +23,7 @@ std::string shown_name(const std::string& name) {
 // On this platform a missing "/Z:" means ZIP: the DOS default LZH has no
 // standard archiver that creates archives here.
 std::string archiver_kind(const shared::Options& o) {
-  return o.archiver_given ? upper(o.archiver) : "ZIP";
+  return o.archiver_given ? shared::upper_case(o.archiver) : "ZIP";
 }
 
 class Builder : public BuildServices {
@@ -105,7 +100,7 @@ void Builder::pass(const Subject& subject, const DaylightDays& daylight, bool re
 }
 
 void Builder::build_planner(const std::string& item) {
-  const std::string name = upper(item);
+  const std::string name = shared::upper_case(item);
   if (!platform::is_dos_base_name(name))
     throw BuildFailure{"use the planner name " + shown_name(name) + " as a file name"};
   Subject subject = read_subject(name);

@@ -20,12 +20,6 @@ std::optional<std::string> option_value(std::string_view options, std::string_vi
   return std::string(rest.substr(0, close));
 }
 
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // A whole number of 1 or 2 digits, else 0.
 int small_number(std::string_view digits) {
   if (digits.empty() || digits.size() > 2) return 0;
@@ -88,8 +82,8 @@ PlannerOptions parse_options(std::string_view line2) {
   }
   if (auto i = option_value(o.text, "I"))
     if (auto month = shared::UseMonth::from_tag(*i)) o.first_month = month->text();
-  if (auto c = option_value(o.text, "C")) o.database = upper(*c);
-  if (auto h = option_value(o.text, "H")) o.holidays = upper(*h);
+  if (auto c = option_value(o.text, "C")) o.database = shared::upper_case(*c);
+  if (auto h = option_value(o.text, "H")) o.holidays = shared::upper_case(*h);
   o.extended = o.text.find(",E,") != std::string::npos;
   o.glyph_prefix = o.text.find(",A,") != std::string::npos;
   o.month_only = o.text.find(",M,") != std::string::npos;
